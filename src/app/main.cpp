@@ -1,0 +1,13 @@
+// dreiecke: browse the catalogue of integer triangles and export construction files.
+#include "app/odczyt.h"
+#include "app/program.h"
+#include "console/systemowa.h"
+
+int main() {
+    // One state for the whole run; static so that its tables live outside the stack.
+    static dreiecke::Stan stan;
+    dreiecke::odczyt_zbiorow_a1_a2_ha(stan);
+    auto konsola = dreiecke::otworz_konsole();
+    if (dreiecke::czekaj_na_okno(*konsola)) dreiecke::przebieg(stan, *konsola);
+    return 0;
+}
