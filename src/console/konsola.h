@@ -35,6 +35,12 @@ public:
     // One number entry with echo, ended by Enter: blank lines are passed over,
     // the rest of the line after the number is dropped. Pending output first.
     virtual Wpis czytaj_liczbe() = 0;
+
+    // Text at a position: how every screen writes.
+    void pisz_w(int kolumna, int wiersz, std::string_view tekst) {
+        gotoxy(kolumna, wiersz);
+        pisz(tekst);
+    }
 };
 
 }  // namespace dreiecke

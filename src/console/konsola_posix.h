@@ -47,16 +47,24 @@ public:
     // Sends the buffered screen text in one write.
     void wyslij();
 
+    // A key as czytaj_klawisz(), or BRAK_KLAWISZA when none came within limit_ms.
+    static constexpr int BRAK_KLAWISZA = -3;
+    int czytaj_klawisz_w_czasie(int limit_ms);
+
 private:
     int czytaj_bajt(int limit_ms);   // -1 end of input, -2 nothing within the limit
     int pomin_sekwencje();           // rest of an escape sequence after Esc
+    int klawisz_od(int bajt);         // the key that starts with this byte
     void tryb_klawiszy();
     void tryb_liczb();
+    enum class Tryb { nieznany, klawisze, liczby };
 
     int fd_;
     Wyjscie& wyjscie_;
     bool utf8_;
     std::string bufor_;
+    bool terminal_ = false;          // fd_ is a terminal whose settings we change
+    Tryb tryb_ = Tryb::nieznany;
     bool koniec_ = false;
     int odlozony_ = -2;              // a byte read ahead and not yet used
 };

@@ -1,0 +1,109 @@
+#include "console/opis.h"
+
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "arith/liczby_tekst.h"
+#include "console/klawisze.h"
+#include "console/lista.h"
+#include "export/rekord.h"
+#include "export/uklad.h"
+#include "export/zapis.h"
+
+namespace dreiecke {
+
+namespace {
+
+// Number, block, slot copy and layout of the triangle of one selection.
+void pokaz_trojkat(Stan& s, Konsola& k, int32_t wybor, int32_t slot) {
+    s.numer_2 = wybor - 1;
+    k.pisz_w(2, s.wiersz, tekst_calkowity(int64_t{s.numer_2} + 1) + ")");
+    lista_trojkatow(s, k, 0);   // derives the triangle that the copy takes
+    podstaw_wartosci(s, slot);
+    wyliczenie_wsp(s, slot);
+}
+
+// One upper base: a non-number counts as 0.
+int32_t podstawa(Konsola& k, int wiersz, const char* nazwa) {
+    k.pisz_w(2, wiersz, nazwa);
+    k.pisz_w(2, wiersz + 1, "Eingeben obere gegenstand b= ");
+    const Wpis wpis = k.czytaj_liczbe();
+    return wpis.rodzaj == Wpis::Rodzaj::liczba ? wpis.wartosc : 0;
+}
+
+void naglowek(Konsola& k, const char* tytul, size_t dlugosc_kreski) {
+    k.czysc_ekran();
+    k.pisz_w(45, 1, tytul);
+    k.pisz_w(45, 2, std::string(dlugosc_kreski, '='));
+}
+
+// Messages of a failed save below the menu lines, cut to the screen's width.
+void pokaz_bledy(Konsola& k, const std::vector<std::string>& bledy) {
+    constexpr size_t szerokosc = 117 - 70 + 1;
+    int wiersz = 11;
+    for (const std::string& blad : bledy)
+        for (size_t od = 0; od < blad.size(); od += szerokosc) k.pisz_w(70, wiersz++, blad.substr(od, szerokosc));
+    k.pisz_w(70, wiersz + 1, "Weiter mit einer beliebigen Taste.");
+    // Any key, special ones too; at the end of input there is nothing to wait for.
+    k.czytaj_klawisz();
+}
+
+}  // namespace
+
+void zapis_dwoch_numerow_lub_3(Stan& s, Konsola& k) {
+    if (s.pamiec_3 == -1) {
+        naglowek(k, "BESCHREIBUNG ZWEI DREIECKEN", 28);
+        s.wiersz = 5;
+        pokaz_trojkat(s, k, s.pamiec_1, 0);
+        ++s.wiersz;
+        pokaz_trojkat(s, k, s.pamiec_2, 1);
+    } else {
+        naglowek(k, "BESCHREIBUNG DREIECKE, TRAPEZE, PARALLEOGRAMME", 49);
+        s.wiersz = 5;
+        pokaz_trojkat(s, k, s.pamiec_3, 0);
+        ++s.wiersz;
+        // 64-bit sums: a base near the 32-bit limit plus a1 + a2 stays exact.
+        s.g_podst[0] = podstawa(k, s.wiersz, "TRAPEZ 1");
+        s.d_podst[0] = int64_t{s.g_podst[0]} + s.bok_a13[0] + s.bok_a23[0];
+        s.g_podst[1] = podstawa(k, s.wiersz + 2, "TRAPEZ RECHTWINKLINGEN 1");
+        s.d_podst[1] = int64_t{s.bok_a13[0]} + s.g_podst[1];
+        s.g_podst[2] = podstawa(k, s.wiersz + 4, "TRAPEZ RECHTWINKLINGEN 2");
+        s.d_podst[2] = int64_t{s.bok_a23[0]} + s.g_podst[2];
+        podstaw_wartosci(s, 2);
+        wyliczenie_wsp_trojkat_trapez(s);
+        wyliczenie_wsp_trapezy_prostok(s);
+        wyliczenie_wsp_rownolegl(s);
+    }
+    MENU_2(s, k);
+}
+
+void MENU_2(Stan& s, Konsola& k) {
+    k.pisz_w(70, 5, "E - Ende Programm");
+    k.pisz_w(70, 7, "B - beschreibung Computerdatei und zeig Liste");
+    k.pisz_w(70, 9, "N - nicht beschreibung und zeig Liste ");
+
+    czytaj_klawisz_menu(s, k, {'E', 'e', 'B', 'b', 'N', 'n'});
+
+    if (s.znak == 'E' || s.znak == 'e') s.prawdaa = false;
+    if (s.znak == 'B' || s.znak == 'b') {
+        // Every file is attempted, even after one has failed.
+        std::vector<std::string> bledy;
+        auto zapisz = [&](BladZapisu blad) {
+            if (blad) bledy.push_back(*blad);
+        };
+        if (s.pamiec_3 == -1) {
+            zapisz(zapisz_zbior_2_trojk(s));
+        } else {
+            zapisz(zapisz_zbiory_trojk_trap(s));
+            zapisz(zapisz_zbiory_trap(s));
+            zapisz(zapisz_zbiory_rownol(s));
+        }
+        if (!bledy.empty()) pokaz_bledy(k, bledy);
+        s.indeks = 2;
+    }
+    if (s.znak == 'N' || s.znak == 'n') s.indeks = 2;
+    if (s.indeks == 2) dane_wejsciowe(s, k);
+}
+
+}  // namespace dreiecke
