@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: a normal build with
+# warnings as errors, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the Windows build under Wine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+pakiety=(cmake g++ make pkg-config libgtest-dev libvterm-dev libxml2-utils libbenchmark-dev)
+brakujace=()
+for p in "${pakiety[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || brakujace+=("$p")
+done
+if ((${#brakujace[@]})); then
+  echo "== installing: ${brakujace[*]}"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${brakujace[@]}" >/dev/null
+fi
+
+rdzenie=$(nproc)
+for wariant in zwykly sanitizer; do
+  opcje=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+  [ "$wariant" = sanitizer ] && opcje+=(-DDREIECKE_SANITIZE=ON)
+  echo "== build: $wariant"
+  cmake -S . -B "build/$wariant" "${opcje[@]}" >/dev/null
+  cmake --build "build/$wariant" -j"$rdzenie"
+  echo "== tests: $wariant"
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "build/$wariant" --output-on-failure -j"$rdzenie"
+done
+
+if [ -x tools/testy_windows.sh ]; then
+  echo "== Windows build under Wine"
+  tools/testy_windows.sh
+fi
