@@ -1,0 +1,156 @@
+// Reading keys and numbers from input that is not a terminal: the same parsing
+// serves a real terminal, where the bytes arrive the same way.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "console/konsola_posix.h"
+
+namespace dreiecke {
+namespace {
+
+struct Zapis : Wyjscie {
+    std::vector<std::string> zapisy;
+    void zapisz(std::string_view bajty) override { zapisy.emplace_back(bajty); }
+};
+
+// The bytes as scripted input: a pipe whose write end is closed, so the script
+// ends with the end of input.
+class Skrypt {
+public:
+    explicit Skrypt(const std::string& bajty) {
+        int rury[2];
+        if (pipe(rury) != 0) throw std::runtime_error("pipe");
+        const ssize_t n = write(rury[1], bajty.data(), bajty.size());
+        EXPECT_EQ(n, static_cast<ssize_t>(bajty.size()));
+        close(rury[1]);
+        fd_ = rury[0];
+    }
+    ~Skrypt() { close(fd_); }
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+std::vector<int> wszystkie_klawisze(const std::string& bajty) {
+    Skrypt skrypt(bajty);
+    Zapis zapis;
+    KonsolaPosix k(skrypt.fd(), zapis, true);
+    std::vector<int> klawisze;
+    for (int kod = k.czytaj_klawisz(); kod != KONIEC_WEJSCIA; kod = k.czytaj_klawisz()) klawisze.push_back(kod);
+    return klawisze;
+}
+
+constexpr int S = KLAWISZ_SPECJALNY;
+
+struct PrzypadekKlawiszy {
+    const char* opis;
+    std::string bajty;
+    std::vector<int> klawisze;
+};
+
+TEST(KlawiszePosix, SpecialKeysAreConsumedWhole) {
+    const PrzypadekKlawiszy przypadki[] = {
+        {"plain keys", "nN1e", {'n', 'N', '1', 'e'}},
+        {"arrow up (CSI)", "\x1b[An", {S, 'n'}},
+        {"arrow in application mode (SS3)", "\x1bOBn", {S, 'n'}},
+        {"F5 with parameter", "\x1b[15~n", {S, 'n'}},
+        {"shift+arrow with two parameters", "\x1b[1;2Cn", {S, 'n'}},
+        {"Home and End", "\x1b[H\x1b[F", {S, S}},
+        {"lone Esc at the end", "n\x1b", {'n', S}},
+        {"Esc Esc then an arrow", "\x1b\x1b[Dn", {S, S, 'n'}},
+        {"Alt+n", "\x1bnN", {S, 'N'}},
+        {"a-umlaut in UTF-8", "\xc3\xa4n", {S, 'n'}},
+        {"euro sign, three bytes", "\xe2\x82\xacn", {S, 'n'}},
+        {"Latin-1 a-umlaut, one byte", "\xe4n", {S, 'n'}},
+        {"control byte 0 is an ordinary unaccepted key", std::string("\0n", 2), {0, 'n'}},
+        {"Enter and space", "\n n", {'\n', ' ', 'n'}},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(wszystkie_klawisze(p.bajty), p.klawisze) << p.opis;
+}
+
+struct PrzypadekLiczby {
+    const char* opis;
+    std::string bajty;
+    Wpis::Rodzaj rodzaj;
+    int32_t wartosc;
+};
+
+TEST(LiczbyPosix, OneEntryPerLine) {
+    using R = Wpis::Rodzaj;
+    const PrzypadekLiczby przypadki[] = {
+        {"number", "500\n", R::liczba, 500},
+        {"blanks before", "  \t42\n", R::liczba, 42},
+        {"empty lines are passed over", "\n\n  \n7\n", R::liczba, 7},
+        {"sign", "-12\n", R::liczba, -12},
+        {"plus sign", "+3\n", R::liczba, 3},
+        {"rest of the line dropped", "12abc 99\n", R::liczba, 12},
+        {"CRLF line end", "8\r\n", R::liczba, 8},
+        {"not a number", "abc\n", R::nie_liczba, 0},
+        {"sign alone", "-\n", R::nie_liczba, 0},
+        {"beyond the 32-bit range", "99999999999999999999\n", R::liczba, 2147483647},
+        {"below the 32-bit range", "-99999999999999999999\n", R::liczba, -2147483647 - 1},
+        {"exact limits", "-2147483648\n", R::liczba, -2147483647 - 1},
+        {"last line without line end", "973", R::liczba, 973},
+        {"end of input", "", R::koniec, 0},
+        {"only blank lines, then the end", "\n \n", R::koniec, 0},
+    };
+    for (const auto& p : przypadki) {
+        Skrypt skrypt(p.bajty);
+        Zapis zapis;
+        KonsolaPosix k(skrypt.fd(), zapis, true);
+        const Wpis w = k.czytaj_liczbe();
+        EXPECT_EQ(w.rodzaj, p.rodzaj) << p.opis;
+        EXPECT_EQ(w.wartosc, p.wartosc) << p.opis;
+    }
+}
+
+TEST(LiczbyPosix, TheNextEntryAndKeyStartOnTheNextLine) {
+    Skrypt skrypt("5 6\nx7\nn");
+    Zapis zapis;
+    KonsolaPosix k(skrypt.fd(), zapis, true);
+    EXPECT_EQ(k.czytaj_liczbe().wartosc, 5);
+    const Wpis drugi = k.czytaj_liczbe();
+    EXPECT_EQ(drugi.rodzaj, Wpis::Rodzaj::nie_liczba);
+    EXPECT_EQ(k.czytaj_klawisz(), 'n');
+    EXPECT_EQ(k.czytaj_klawisz(), KONIEC_WEJSCIA);
+    EXPECT_EQ(k.czytaj_liczbe().rodzaj, Wpis::Rodzaj::koniec);
+}
+
+TEST(WyjsciePosix, TextGoesOutInOneWriteBeforeEachRead) {
+    Skrypt skrypt("ab");
+    Zapis zapis;
+    {
+        KonsolaPosix k(skrypt.fd(), zapis, true);
+        k.czysc_ekran();
+        k.gotoxy(70, 12);
+        k.pisz("U\x1e = 16");
+        EXPECT_TRUE(zapis.zapisy.empty());
+        k.czytaj_klawisz();
+        ASSERT_EQ(zapis.zapisy.size(), 1u);
+        EXPECT_EQ(zapis.zapisy[0], "\x1b[2J\x1b[H\x1b[12;70HU\xe2\x96\xb2 = 16");
+        k.czytaj_klawisz();   // nothing new to show: no empty write
+        EXPECT_EQ(zapis.zapisy.size(), 1u);
+    }
+    // Leaving puts the cursor below the screens.
+    ASSERT_EQ(zapis.zapisy.size(), 2u);
+    EXPECT_EQ(zapis.zapisy[1], "\x1b[28;1H");
+}
+
+TEST(WyjsciePosix, GlyphWithoutUtf8IsACaret) {
+    Skrypt skrypt("");
+    Zapis zapis;
+    {
+        KonsolaPosix k(skrypt.fd(), zapis, false);
+        k.pisz("F\x1e = 12");
+    }
+    ASSERT_FALSE(zapis.zapisy.empty());
+    EXPECT_EQ(zapis.zapisy[0].substr(0, 7), "F^ = 12");
+}
+
+}  // namespace
+}  // namespace dreiecke
