@@ -135,8 +135,12 @@ std::string EkranVterm::wiersz(int nr) const {
 }
 
 bool EkranVterm::zawiera(std::string_view tekst) const {
-    for (int w = 1; w <= wiersze_; ++w)
-        if (wiersz(w).find(tekst) != std::string::npos) return true;
+    // Untrimmed rows, so that text ending in a blank is found too.
+    for (int w = 0; w < wiersze_; ++w) {
+        std::string linia;
+        for (int k = 0; k < kolumny_; ++k) linia += komorka(w, k);
+        if (linia.find(tekst) != std::string::npos) return true;
+    }
     return false;
 }
 
