@@ -13,6 +13,12 @@ void zamiana_liczby_na_tekst(Stan& s, int32_t n) {
     // Three digit slots: anything else has no text here, and the selections never are.
     if (n < 1 || n > 999) return;
     s.dlugosc = static_cast<int32_t>(1.0 + std::log10(static_cast<double>(n)));
+    // log10 must give exactly 1 and 2 at 10 and 100; should a runtime library's
+    // log10 be off by an ulp there, correct the count rather than lose a digit.
+    if (s.dlugosc < 1) s.dlugosc = 1;
+    if (s.dlugosc > 3) s.dlugosc = 3;
+    while (s.dlugosc < 3 && n >= (s.dlugosc == 1 ? 10 : 100)) ++s.dlugosc;
+    while (s.dlugosc > 1 && n < (s.dlugosc == 3 ? 100 : 10)) --s.dlugosc;
     for (int32_t i = 0; i < s.dlugosc; ++i) {
         s.calosc = n / 10;
         s.cyfra[s.dlugosc - 1 - i] = n - 10 * s.calosc;

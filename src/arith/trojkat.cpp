@@ -9,11 +9,19 @@ namespace dreiecke {
 int32_t nwd_odejmowanie(int32_t x, int32_t y) {
     // A non-positive argument would never let the loop end.
     if (x <= 0 || y <= 0) return 1;
+    // The subtractive Euclid, each run of equal subtractions taken at once:
+    // subtracting x from y while y stays above x leaves y % x, or x itself when x
+    // divides y (then the loop ends on x == y exactly as the single steps would).
+    // Same steps' end points, so the same result, but (1, 2^31 - 1) no longer
+    // takes two billion passes; bases typed by the user reach this too, through the parallelogram heights.
     while (x != y) {
-        if (x < y)
-            y -= x;
-        else
-            x -= y;
+        if (x < y) {
+            const int32_t reszta = y % x;
+            y = reszta == 0 ? x : reszta;
+        } else {
+            const int32_t reszta = x % y;
+            x = reszta == 0 ? y : reszta;
+        }
     }
     return x;
 }
@@ -31,8 +39,10 @@ int32_t przeciwprostokatna(int32_t noga, int32_t ha) {
 
 Ulamek wysokosc_ulamek(double podwojne_pole, int32_t bok) {
     Ulamek u;
-    // 0/0 has no value; a side of 0 only comes from zero entries, so the whole part is 0.
-    u.calosc = bok == 0 ? 0 : obetnij(podwojne_pole / bok);
+    // 0/0 has no value; a side of 0 only comes from zero entries (then 2F is 0 as
+    // well), so the whole part is 0, and so are the numerator and the denominator.
+    if (bok == 0) return u;
+    u.calosc = obetnij(podwojne_pole / bok);
     u.licznik = obetnij(podwojne_pole - static_cast<double>(int64_t{u.calosc} * bok));
     u.mianownik = bok;
     if (u.licznik > 0 && u.mianownik > 0) {
