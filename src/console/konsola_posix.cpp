@@ -39,7 +39,9 @@ void przywroc_po_sygnale(int sygnal) {
             (void)zapisane;
         }
     }
-    // Die of the same signal, so the parent sees what ended us.
+    // A terminal that hung up is the end of input, which ends the program as E
+    // does. Other signals: die of the same signal, so the parent sees what ended us.
+    if (sygnal == SIGHUP) _exit(0);
     std::signal(sygnal, SIG_DFL);
     std::raise(sygnal);
 }
