@@ -37,5 +37,22 @@ if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
       COMMENT "Wine prefix for the test runs"
       VERBATIM)
     add_custom_target(dreiecke_wine_prefiks ALL DEPENDS ${DREIECKE_WINEPREFIX}/system.reg)
+
+    # ctest reads each program's test list with a limit of a few seconds, and a
+    # cold Wine (server and services starting) can take longer. Before the
+    # lists are read the server is started to linger for a minute, and one
+    # program run brings the services up. No pipes: Wine's helpers would hold
+    # them open.
+    set(dreiecke_rozgrzewka ${CMAKE_BINARY_DIR}/wine_rozgrzewka.cmake)
+    file(WRITE ${dreiecke_rozgrzewka} "\
+if(EXISTS [[${DREIECKE_WINEPREFIX}/system.reg]])
+  execute_process(COMMAND [[${CMAKE_COMMAND}]] -E env [[WINEPREFIX=${DREIECKE_WINEPREFIX}]] wineserver -p60
+                  INPUT_FILE /dev/null OUTPUT_FILE /dev/null ERROR_FILE /dev/null TIMEOUT 60)
+  execute_process(COMMAND [[${CMAKE_COMMAND}]] -E env [[WINEPREFIX=${DREIECKE_WINEPREFIX}]]
+                          [[${CMAKE_SOURCE_DIR}/tests/windows/uruchom_wine.sh]] cmd /c exit
+                  INPUT_FILE /dev/null OUTPUT_FILE /dev/null ERROR_FILE /dev/null TIMEOUT 120)
+endif()
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${dreiecke_rozgrzewka})
   endif()
 endif()

@@ -1,0 +1,86 @@
+// Console on Windows: the console API for placing the cursor and clearing,
+// _getch for command keys, the console's own line editing for number entries.
+// Standard input or output that is not a console (a pipe, a file) is still
+// served: keys are read byte by byte and number entries line by line from
+// standard input, and output goes there as plain bytes without positions.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/konsola.h"
+
+namespace dreiecke {
+
+// The number prompt's reading of one typed line, fed a character at a time:
+// blanks, an optional sign, decimal digits; whatever follows the digits is
+// dropped, and values beyond the 32-bit range give the nearest limit. A line
+// that starts with Ctrl+Z, the console's end of input, gives koniec.
+class CzytnikWpisu {
+public:
+    void dodaj(char c);
+    // No value for a blank line: the prompt waits for the next one.
+    std::optional<Wpis> wynik() const;
+
+private:
+    enum class Etap { odstepy, po_znaku, cyfry, reszta };
+    Etap etap_ = Etap::odstepy;
+    bool ujemna_ = false;
+    bool cyfry_ = false;
+    bool koniec_ = false;
+    int64_t wartosc_ = 0;
+};
+
+class KonsolaWindows : public Konsola {
+public:
+    // Takes the standard handles of the process. Console modes it changes are
+    // restored by the destructor.
+    KonsolaWindows();
+    ~KonsolaWindows() override;
+    KonsolaWindows(const KonsolaWindows&) = delete;
+    KonsolaWindows& operator=(const KonsolaWindows&) = delete;
+
+    void gotoxy(int kolumna, int wiersz) override;
+    void pisz(std::string_view tekst) override;
+    void czysc_ekran() override;
+    int czytaj_klawisz() override;
+    Wpis czytaj_liczbe() override;
+
+    // Delivers the buffered screen text.
+    void wyslij();
+
+    // A key as czytaj_klawisz(), or BRAK_KLAWISZA when none came within limit_ms.
+    static constexpr int BRAK_KLAWISZA = -3;
+    int czytaj_klawisz_w_czasie(int limit_ms);
+
+    // Columns and rows of the visible window; {0, 0} when output is no console.
+    struct Rozmiar {
+        int kolumny = 0;
+        int wiersze = 0;
+    };
+    Rozmiar rozmiar_okna() const;
+
+private:
+    int klawisz_konsoli();
+    int bajt_wejscia();              // -1 end of input
+    int klawisz_z_bajtow();
+    bool klawisz_czeka();
+    // One line into the reader; false when the input ended before any of it.
+    bool wiersz_konsoli(CzytnikWpisu& czytnik);
+    bool wiersz_z_bajtow(CzytnikWpisu& czytnik);
+
+    void* wyjscie_;                  // HANDLE of standard output
+    void* wejscie_;                  // HANDLE of standard input
+    bool konsola_wyjscia_ = false;   // output is a console screen buffer
+    bool konsola_wejscia_ = false;   // input is a console input buffer
+    unsigned long tryb_wejscia_ = 0; // input mode found at the start
+    std::string bufor_;
+    bool koniec_ = false;
+};
+
+// The same for a whole line.
+std::optional<Wpis> wpis_z_wiersza(std::string_view wiersz);
+
+}  // namespace dreiecke
