@@ -228,6 +228,8 @@ struct ZmianaWMiejscu {
     const char* obraz;   // rows 3, 8, 13, 18, 23 from column 1; rows 19 to 21 from column 70
 };
 
+void PrintTo(const ZmianaWMiejscu& p, std::ostream* os) { *os << p.nazwa; }
+
 class ListaWMiejscu : public ::testing::TestWithParam<ZmianaWMiejscu> {};
 
 TEST_P(ListaWMiejscu, PiszeTylkoKolumneNumerowIMenu) {

@@ -73,6 +73,8 @@ struct Wpis {
     int zachety;         // prompts shown
 };
 
+void PrintTo(const Wpis& p, std::ostream* os) { *os << p.nazwa; }
+
 class WpisNumeru : public ::testing::TestWithParam<Wpis> {};
 
 TEST_P(WpisNumeru, NumerIZachety) {
@@ -99,6 +101,8 @@ struct Klawisz {
     const char* nazwa;
     const char* bajty;
 };
+
+void PrintTo(const Klawisz& p, std::ostream* os) { *os << p.nazwa; }
 
 class PominietyKlawisz : public ::testing::TestWithParam<Klawisz> {};
 
@@ -168,6 +172,8 @@ struct Polecenie {
     const char* klawisze;
     int32_t numer;
 };
+
+void PrintTo(const Polecenie& p, std::ostream* os) { *os << p.nazwa; }
 
 class KlawiszPolecenia : public ::testing::TestWithParam<Polecenie> {};
 

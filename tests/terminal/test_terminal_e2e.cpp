@@ -7,7 +7,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <regex>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -35,10 +34,16 @@ std::string wiersz_numeru(ProgramPty& p, int wiersz) {
 // Every whole number on the screen.
 std::multiset<long> liczby_na_ekranie(const EkranVterm& e) {
     std::multiset<long> wynik;
-    static const std::regex liczba("[0-9]+");
-    std::string tekst = e.obraz();
-    for (auto it = std::sregex_iterator(tekst.begin(), tekst.end(), liczba); it != std::sregex_iterator(); ++it)
-        wynik.insert(std::stol(it->str()));
+    std::string tekst = e.obraz() + ' ';
+    long liczba = -1;
+    for (char c : tekst) {
+        if (c >= '0' && c <= '9') {
+            liczba = (liczba < 0 ? 0 : liczba * 10) + (c - '0');
+        } else if (liczba >= 0) {
+            wynik.insert(liczba);
+            liczba = -1;
+        }
+    }
     return wynik;
 }
 
@@ -157,6 +162,8 @@ struct Przerwanie {
     int sygnal;            // sent to the process
 };
 
+void PrintTo(const Przerwanie& p, std::ostream* os) { *os << p.nazwa; }
+
 class PrzerwanieProgramu : public ProgramWTerminalu, public ::testing::WithParamInterface<Przerwanie> {};
 
 TEST_P(PrzerwanieProgramu, UstawieniaTerminalaWracaja) {
@@ -204,6 +211,8 @@ struct Skrypt {
     const char* wejscie;
     const char* znaczniki;   // number column and selection lines at the end
 };
+
+void PrintTo(const Skrypt& p, std::ostream* os) { *os << p.nazwa; }
 
 class SesjaZPotoku : public ProgramWTerminalu, public ::testing::WithParamInterface<Skrypt> {};
 
@@ -311,6 +320,8 @@ struct Okno {
     RozmiarOkna rozmiar;
     bool czeka;
 };
+
+void PrintTo(const Okno& p, std::ostream* os) { *os << p.nazwa; }
 
 class RozmiarTerminala : public ProgramWTerminalu, public ::testing::WithParamInterface<Okno> {};
 
