@@ -98,15 +98,16 @@ void sprawdz_format(const std::string& tresc, size_t liczba_linii) {
     }
 }
 
-void sprawdz_xmllint(const std::filesystem::path& plik) {
+void sprawdz_xmllint(const std::vector<std::filesystem::path>& pliki) {
 #ifdef _WIN32
     // No xmllint beside the Windows test runs; the Linux runs parse the same contents.
-    (void)plik;
+    (void)pliki;
 #else
     static const bool jest = std::system("command -v xmllint >/dev/null 2>&1") == 0;
     ASSERT_TRUE(jest) << "xmllint not found: install the Debian package libxml2-utils";
-    const std::string polecenie = "xmllint --noout '" + plik.string() + "'";
-    EXPECT_EQ(std::system(polecenie.c_str()), 0) << "xmllint rejects " << plik;
+    std::string polecenie = "xmllint --noout";
+    for (const auto& plik : pliki) polecenie += " '" + plik.string() + "'";
+    EXPECT_EQ(std::system(polecenie.c_str()), 0) << "xmllint rejects one of: " << polecenie.substr(16);
 #endif
 }
 

@@ -41,8 +41,9 @@ std::vector<std::string> linie(const std::string& tresc);
 // ends, bytes, line count, finite numbers. Reports through gtest.
 void sprawdz_format(const std::string& tresc, size_t liczba_linii);
 
-// Parses the file with xmllint; fails when the file is not well-formed XML or
-// when xmllint is not installed.
-void sprawdz_xmllint(const std::filesystem::path& plik);
+// Parses the files with xmllint (one run for all); fails when a file is not
+// well-formed XML or when xmllint is not installed.
+void sprawdz_xmllint(const std::vector<std::filesystem::path>& pliki);
+inline void sprawdz_xmllint(const std::filesystem::path& plik) { sprawdz_xmllint(std::vector{plik}); }
 
 }  // namespace testy

@@ -51,6 +51,8 @@ struct Slot {
     size_t wypelniony;
 };
 
+std::ostream& operator<<(std::ostream& os, const Slot& s) { return os << "slot argument " << s.argument; }
+
 class PodstawWartosci : public ::testing::TestWithParam<Slot> {};
 
 TEST_P(PodstawWartosci, KopiujeDoSwojegoSlotu) {

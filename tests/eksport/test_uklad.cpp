@@ -81,6 +81,8 @@ struct Krok {
     double skala, pionowy, margines;
 };
 
+std::ostream& operator<<(std::ostream& os, const Krok& k) { return os << k.nazwa; }
+
 class UkladKroki : public ::testing::TestWithParam<Krok> {};
 
 TEST_P(UkladKroki, SkalaIMargines) {
@@ -129,6 +131,10 @@ struct Wysokosc {
     int32_t calosc, licznik, mianownik;
 };
 
+std::ostream& operator<<(std::ostream& os, const Wysokosc& w) {
+    return os << "leg " << w.noga << ", ha " << w.ha << ", side " << w.bok;
+}
+
 class DrugaWysokosc : public ::testing::TestWithParam<Wysokosc> {};
 
 TEST_P(DrugaWysokosc, UlamekMieszany) {
@@ -166,6 +172,18 @@ TEST(UkladLustro, TrojkatWSlocie1JestOdbiciemSlotu0) {
         for (int i = 0; i < 3; ++i) EXPECT_EQ(s.wsp_x[i][1], -s.wsp_x[2 - i][0]) << t[0] << " " << t[1] << " " << i;
         EXPECT_EQ(s.wsp_y[1][1], s.wsp_y[1][0]);
     }
+}
+
+// The lower base is summed as (a2 + a1) + g before the margin is taken; with
+// the upper base 2 another order would move every corner in the last digit.
+// Values worked out separately in that order.
+TEST(UkladPodstawy, KolejnoscSumyDolnejPodstawyTrapezu) {
+    auto s = testy::przyklad_jednego(2, 20, 4);
+    EXPECT_EQ(s->d_podst4[0], 5.333333333333334);
+    EXPECT_EQ(s->wsp_x[0][3], 1.1666666666666665);
+    EXPECT_EQ(s->wsp_x[1][3], 2.833333333333333);
+    EXPECT_EQ(s->wsp_x[2][3], 3.4999999999999996);
+    EXPECT_EQ(s->wsp_x[3][3], 6.5);
 }
 
 TEST(UkladPodstawy, GornaPodstawa0LaczyPolozenia) {
