@@ -54,5 +54,14 @@ if(EXISTS [[${DREIECKE_WINEPREFIX}/system.reg]])
 endif()
 ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${dreiecke_rozgrzewka})
+
+    # The program itself in a pseudo-terminal, driven by keys.
+    find_program(DREIECKE_TMUX tmux)
+    if(DREIECKE_TMUX AND (NOT DEFINED BUILD_TESTING OR BUILD_TESTING))
+      add_test(NAME windows_e2e_tmux
+               COMMAND ${CMAKE_SOURCE_DIR}/tests/windows/e2e_tmux.sh
+                       $<TARGET_FILE:dreiecke> ${CMAKE_SOURCE_DIR} ${DREIECKE_WINEPREFIX})
+      set_tests_properties(windows_e2e_tmux PROPERTIES TIMEOUT 300)
+    endif()
   endif()
 endif()

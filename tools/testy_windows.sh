@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The Windows program: cross-built with MinGW-w64, its tests run under Wine
+# through ctest, and the program itself driven by keys in tmux. Installs the
+# packages it needs when they are missing. Build folder: build-win.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+pakiety=(cmake make mingw-w64 wine wine64 tmux googletest libxml2-utils)
+brakujace=()
+for p in "${pakiety[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || brakujace+=("$p")
+done
+if ((${#brakujace[@]})); then
+  echo "== installing: ${brakujace[*]}"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${brakujace[@]}" >/dev/null
+fi
+
+build=build-win
+rdzenie=$(nproc)
+echo "== Windows build (MinGW-w64)"
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$rdzenie"
+
+echo "== Windows tests under Wine (unit, layout, expected files, tmux end-to-end)"
+# The Wine server of this build's prefix is stopped at the end, also on failure.
+export WINEPREFIX
+WINEPREFIX=$(realpath "$build/wine")
+trap 'wineserver -k 2>/dev/null || true' EXIT
+ctest --test-dir "$build" --output-on-failure -j"$rdzenie"
