@@ -24,7 +24,7 @@ fi
 rdzenie=$(nproc)
 for wariant in zwykly sanitizer; do
   opcje=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-  [ "$wariant" = sanitizer ] && opcje+=(-DDREIECKE_SANITIZE=ON)
+  [ "$wariant" = sanitizer ] && opcje=(-DCMAKE_BUILD_TYPE=Debug -DDREIECKE_SANITIZE=ON)
   echo "== build: $wariant"
   cmake -S . -B "build/$wariant" "${opcje[@]}" >/dev/null
   cmake --build "build/$wariant" -j"$rdzenie"
