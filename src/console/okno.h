@@ -1,0 +1,25 @@
+// The wait for a window large enough for the screens, the same on every console.
+#pragma once
+
+#include <functional>
+
+#include "console/konsola.h"
+
+namespace dreiecke {
+
+// Columns and rows; 0 x 0 when the console does not say.
+struct RozmiarOkna {
+    int kolumny = 0;
+    int wiersze = 0;
+};
+
+// A console that reports no size is taken at its word that it is large enough.
+bool okno_wystarczy(RozmiarOkna r);
+
+// While the window is too small: says so, with the size needed and the size
+// there is, and polls for a new size and for the key E. False when the user
+// ended the program meanwhile (E or the end of input).
+bool czekaj_na_rozmiar(Konsola& konsola, const std::function<RozmiarOkna()>& rozmiar,
+                       const std::function<int(int limit_ms)>& klawisz_w_czasie);
+
+}  // namespace dreiecke
