@@ -1,5 +1,6 @@
 #include "export/uklad.h"
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 
@@ -24,24 +25,17 @@ double skala(Stan& s, int64_t poziomy, int32_t ha) {
 
 double przez(int64_t dlugosc, double skala) { return static_cast<double>(dlugosc) / skala; }
 
-// Left group: the last position keeps a quarter of the free room plus one unit
-// from the centre line; the pieces follow from right to left.
-void lewa_grupa(Stan& s, size_t j, std::initializer_list<double> od_prawej) {
-    size_t i = od_prawej.size();
-    s.wsp_x[i][j] = -1.0 - s.wartosc / 2.0;
-    for (const double kawalek : od_prawej) {
-        s.wsp_x[i - 1][j] = s.wsp_x[i][j] - kawalek;
-        --i;
-    }
-}
-
-// Right group: the mirror rule, pieces from left to right.
-void prawa_grupa(Stan& s, size_t j, std::initializer_list<double> od_lewej) {
-    size_t i = 0;
-    s.wsp_x[0][j] = s.wartosc / 2.0 + 1.0;
-    for (const double kawalek : od_lewej) {
-        s.wsp_x[i + 1][j] = s.wsp_x[i][j] + kawalek;
-        ++i;
+// Positions of figure slot j from the centre line outwards, the pieces listed in
+// that order. The position next to the line keeps one unit plus a quarter of
+// the free room from it: left of it at -1 - margin / 2, right of it at
+// margin / 2 + 1.
+void umiesc(Stan& s, size_t j, bool lewa, std::initializer_list<double> od_osi) {
+    size_t i = lewa ? od_osi.size() : 0;
+    s.wsp_x[i][j] = lewa ? -1.0 - s.wartosc / 2.0 : s.wartosc / 2.0 + 1.0;
+    for (const double kawalek : od_osi) {
+        const size_t dalej = lewa ? i - 1 : i + 1;
+        s.wsp_x[dalej][j] = lewa ? s.wsp_x[i][j] - kawalek : s.wsp_x[i][j] + kawalek;
+        i = dalej;
     }
 }
 
@@ -64,6 +58,36 @@ void druga_wysokosc(Stan& s, int32_t noga, int32_t bok, size_t wpis) {
     s.m_hb3[wpis] = s.mianownik_1;
 }
 
+// Right trapezoid of upper base `podstawa` over the leg `noga` (a1 or a2) as
+// figure slot j; the upper base lies next to the centre line, the vertical side on it.
+void trapez_prostokatny(Stan& s, size_t podstawa, int32_t noga, std::array<double, 8>& noga_4, size_t j,
+                        bool lewa) {
+    s.d_podst[podstawa] = int64_t{noga} + s.g_podst[podstawa];
+    const double sk = skala(s, s.d_podst[podstawa] / 6, s.ha_3[0]);
+    s.d_podst4[podstawa] = przez(s.d_podst[podstawa], sk);
+    s.g_podst4[podstawa] = przez(s.g_podst[podstawa], sk);
+    noga_4[j] = przez(noga, sk);
+    s.ha_4[j] = przez(s.ha_3[0], sk);
+    // Unlike the trapezoid, the scaled width is the lower base divided by the scale.
+    s.wartosc = (6.0 - s.d_podst4[podstawa]) / 2.0;
+    umiesc(s, j, lewa, {s.g_podst4[podstawa], noga_4[j]});
+    poziomy(s, j);
+}
+
+// Parallelogram of the leg `noga` and the side `bok` as figure slot j, with its
+// second height in entry wpis.
+void rownoleglobok(Stan& s, int32_t noga, int32_t bok, size_t wpis, std::array<double, 8>& noga_4, size_t j,
+                   bool lewa) {
+    druga_wysokosc(s, noga, bok, wpis);
+    // The horizontal candidate noga / 3 is the full width 2 * noga over 6.
+    const double sk = skala(s, noga / 3, s.ha_3[0]);
+    s.ha_4[j] = przez(s.ha_3[0], sk);
+    noga_4[j] = przez(noga, sk);
+    s.wartosc = (6.0 - (noga_4[j] + noga_4[j])) / 2.0;
+    umiesc(s, j, lewa, {noga_4[j], noga_4[j]});
+    poziomy(s, j);
+}
+
 }  // namespace
 
 void wyliczenie_wsp(Stan& s, int32_t k) {
@@ -75,10 +99,7 @@ void wyliczenie_wsp(Stan& s, int32_t k) {
     s.ha_4[t] = przez(s.ha_3[t], sk);
     s.wartosc = ((6.0 - s.bok_a14[t]) - s.bok_a24[t]) / 2.0;
     // a2 lies next to the centre line in both groups: slot 1 mirrors slot 0.
-    if (k == 0)
-        lewa_grupa(s, t, {s.bok_a24[t], s.bok_a14[t]});
-    else
-        prawa_grupa(s, t, {s.bok_a24[t], s.bok_a14[t]});
+    umiesc(s, t, k == 0, {s.bok_a24[t], s.bok_a14[t]});
     poziomy(s, t);
 }
 
@@ -91,50 +112,19 @@ void wyliczenie_wsp_trojkat_trapez(Stan& s) {
     s.d_podst4[0] = (s.bok_a24[3] + s.bok_a14[3]) + s.g_podst4[0];
     s.wartosc = (6.0 - s.d_podst4[0]) / 2.0;
     // Not mirrored: a1 stays on the left as in the triangle.
-    prawa_grupa(s, 3, {s.bok_a14[3], s.g_podst4[0], s.bok_a24[3]});
+    umiesc(s, 3, false, {s.bok_a14[3], s.g_podst4[0], s.bok_a24[3]});
     s.ha_4[3] = przez(s.ha_3[0], sk);
     poziomy(s, 3);
 }
 
 void wyliczenie_wsp_trapezy_prostok(Stan& s) {
-    s.d_podst[1] = int64_t{s.bok_a13[0]} + s.g_podst[1];
-    double sk = skala(s, s.d_podst[1] / 6, s.ha_3[0]);
-    s.d_podst4[1] = przez(s.d_podst[1], sk);
-    s.g_podst4[1] = przez(s.g_podst[1], sk);
-    s.bok_a14[4] = przez(s.bok_a13[0], sk);
-    s.ha_4[4] = przez(s.ha_3[0], sk);
-    s.wartosc = (6.0 - s.d_podst4[1]) / 2.0;
-    lewa_grupa(s, 4, {s.g_podst4[1], s.bok_a14[4]});
-    poziomy(s, 4);
-
-    s.d_podst[2] = int64_t{s.bok_a23[0]} + s.g_podst[2];
-    sk = skala(s, s.d_podst[2] / 6, s.ha_3[0]);
-    s.d_podst4[2] = przez(s.d_podst[2], sk);
-    s.g_podst4[2] = przez(s.g_podst[2], sk);
-    s.bok_a24[5] = przez(s.bok_a23[0], sk);
-    s.ha_4[5] = przez(s.ha_3[0], sk);
-    s.wartosc = (6.0 - s.d_podst4[2]) / 2.0;
-    prawa_grupa(s, 5, {s.g_podst4[2], s.bok_a24[5]});
-    poziomy(s, 5);
+    trapez_prostokatny(s, 1, s.bok_a13[0], s.bok_a14, 4, true);
+    trapez_prostokatny(s, 2, s.bok_a23[0], s.bok_a24, 5, false);
 }
 
 void wyliczenie_wsp_rownolegl(Stan& s) {
-    // The horizontal candidate a1 / 3 is the full width 2 * a1 over 6.
-    druga_wysokosc(s, s.bok_a13[0], s.bok_b3[0], 2);
-    double sk = skala(s, s.bok_a13[0] / 3, s.ha_3[0]);
-    s.ha_4[6] = przez(s.ha_3[0], sk);
-    s.bok_a14[6] = przez(s.bok_a13[0], sk);
-    s.wartosc = (6.0 - (s.bok_a14[6] + s.bok_a14[6])) / 2.0;
-    lewa_grupa(s, 6, {s.bok_a14[6], s.bok_a14[6]});
-    poziomy(s, 6);
-
-    druga_wysokosc(s, s.bok_a23[0], s.bok_c3[0], 3);
-    sk = skala(s, s.bok_a23[0] / 3, s.ha_3[0]);
-    s.ha_4[7] = przez(s.ha_3[0], sk);
-    s.bok_a24[7] = przez(s.bok_a23[0], sk);
-    s.wartosc = (6.0 - (s.bok_a24[7] + s.bok_a24[7])) / 2.0;
-    prawa_grupa(s, 7, {s.bok_a24[7], s.bok_a24[7]});
-    poziomy(s, 7);
+    rownoleglobok(s, s.bok_a13[0], s.bok_b3[0], 2, s.bok_a14, 6, true);
+    rownoleglobok(s, s.bok_a23[0], s.bok_c3[0], 3, s.bok_a24, 7, false);
 }
 
 }  // namespace dreiecke
