@@ -74,6 +74,19 @@ std::vector<std::string> linie(const std::string& tresc) {
     return wynik;
 }
 
+std::vector<std::string> etykiety(const std::string& tresc) {
+    std::vector<std::string> wynik;
+    for (const std::string& linia : linie(tresc))
+        if (linia.rfind("<Text ", 0) == 0) wynik.push_back(linia);
+    return wynik;
+}
+
+std::set<std::string> zawartosc_folderu(const std::filesystem::path& folder) {
+    std::set<std::string> nazwy;
+    for (const auto& wpis : std::filesystem::directory_iterator(folder)) nazwy.insert(wpis.path().filename().string());
+    return nazwy;
+}
+
 void sprawdz_format(const std::string& tresc, size_t liczba_linii) {
     EXPECT_EQ(tresc.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<CaR version=\"12.0\">\n", 0), 0u)
         << "no declaration at the very start (byte order mark?)";

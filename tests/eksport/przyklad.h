@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ std::unique_ptr<dreiecke::Stan> przyklad_jednego(int32_t g0, int32_t g1, int32_t
 std::string oczekiwany(const std::string& nazwa);
 
 std::vector<std::string> linie(const std::string& tresc);
+// The label lines (<Text ...>) in file order.
+std::vector<std::string> etykiety(const std::string& tresc);
+// Names of everything in the folder.
+std::set<std::string> zawartosc_folderu(const std::filesystem::path& folder);
 
 // Every property a construction file has whatever its values: frame, line
 // ends, bytes, line count, finite numbers. Reports through gtest.

@@ -12,15 +12,10 @@
 
 namespace {
 
+using testy::zawartosc_folderu;
 namespace fs = std::filesystem;
 using dreiecke::BladZapisu;
 using dreiecke::Stan;
-
-std::set<std::string> zawartosc_folderu(const fs::path& folder) {
-    std::set<std::string> nazwy;
-    for (const auto& wpis : fs::directory_iterator(folder)) nazwy.insert(wpis.path().filename().string());
-    return nazwy;
-}
 
 struct Zapis {
     const char* nazwa;

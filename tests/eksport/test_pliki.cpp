@@ -11,18 +11,14 @@
 
 namespace {
 
+using testy::etykiety;
+using testy::zawartosc_folderu;
 namespace fs = std::filesystem;
 using dreiecke::BladZapisu;
 using dreiecke::Stan;
 
 using Zapis = BladZapisu (*)(Stan&);
 using Tresc = std::string (*)(const Stan&);
-
-std::set<std::string> zawartosc_folderu(const fs::path& folder) {
-    std::set<std::string> nazwy;
-    for (const auto& wpis : fs::directory_iterator(folder)) nazwy.insert(wpis.path().filename().string());
-    return nazwy;
-}
 
 struct Wzorzec {
     const char* nazwa;
@@ -125,13 +121,6 @@ INSTANTIATE_TEST_SUITE_P(
         Nazwy{-1, -1, 5, {"dreieck_5_trapez.zir", "trapez_rechtwinklingen_aus_dreieck_5.zir", "parallel_aus_dreieck_5.zir"}},
         Nazwy{-1, -1, 10,
               {"dreieck_10_trapez.zir", "trapez_rechtwinklingen_aus_dreieck_10.zir", "parallel_aus_dreieck_10.zir"}}));
-
-std::vector<std::string> etykiety(const std::string& tresc) {
-    std::vector<std::string> wynik;
-    for (const std::string& linia : testy::linie(tresc))
-        if (linia.rfind("<Text ", 0) == 0) wynik.push_back(linia);
-    return wynik;
-}
 
 TEST(Etykiety, PierwszyWyborPoLewejTakzeGdyWiekszy) {
     auto s = std::make_unique<Stan>();

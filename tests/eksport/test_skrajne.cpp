@@ -12,17 +12,11 @@
 
 namespace {
 
+using testy::etykiety;
 using dreiecke::Stan;
 
 constexpr int32_t MAX32 = std::numeric_limits<int32_t>::max();
 constexpr int32_t MIN32 = std::numeric_limits<int32_t>::min();
-
-std::vector<std::string> etykiety(const std::string& tresc) {
-    std::vector<std::string> wynik;
-    for (const std::string& linia : testy::linie(tresc))
-        if (linia.rfind("<Text ", 0) == 0) wynik.push_back(linia);
-    return wynik;
-}
 
 void oczekuj_skonczonych(const Stan& s) {
     for (int j : {0, 1, 3, 4, 5, 6, 7}) {

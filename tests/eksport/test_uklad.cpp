@@ -157,6 +157,25 @@ INSTANTIATE_TEST_SUITE_P(Przypadki, DrugaWysokosc,
                                            Wysokosc{15, 20, 25, 12, 0, 25},  // whole: side stays the denominator
                                            Wysokosc{16, 12, 20, 9, 3, 5}));  // 192 / 20, 12/20 reduced
 
+// The margin takes 6 - (a + a): with a1 = a2 = 20, ha = 99 (scale 24) the other
+// order, (6 - a) - a, would move the corners in the last digit. Values worked
+// out separately in the documented order.
+TEST(UkladRownolegloboki, MarginesOdPodwojonegoBoku) {
+    Stan s;
+    s.bok_a13[0] = s.bok_a23[0] = 20;
+    s.ha_3[0] = 99;
+    s.bok_b3[0] = s.bok_c3[0] = 101;
+    dreiecke::wyliczenie_wsp_rownolegl(s);
+    EXPECT_EQ(s.iloraz_11, 24.0);
+    EXPECT_EQ(s.wartosc, 2.1666666666666665);
+    const double lewe[] = {-3.75, -2.9166666666666665, -2.083333333333333};
+    const double prawe[] = {2.083333333333333, 2.9166666666666665, 3.75};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(s.wsp_x[i][6], lewe[i]) << i;
+        EXPECT_EQ(s.wsp_x[i][7], prawe[i]) << i;
+    }
+}
+
 TEST(UkladLustro, TrojkatWSlocie1JestOdbiciemSlotu0) {
     const int32_t trojkaty[][3] = {{5, 9, 12}, {35, 9, 12}, {5, 16, 12}, {9, 40, 40}, {3, 4, 4}, {20, 99, 21}};
     for (const auto& t : trojkaty) {
