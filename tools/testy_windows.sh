@@ -5,16 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-pakiety=(cmake make mingw-w64 wine wine64 tmux googletest libxml2-utils)
-brakujace=()
-for p in "${pakiety[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || brakujace+=("$p")
-done
-if ((${#brakujace[@]})); then
-  echo "== installing: ${brakujace[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${brakujace[@]}" >/dev/null
-fi
+. tools/pakiety.sh
+zainstaluj_brakujace cmake make mingw-w64 wine wine64 tmux googletest libxml2-utils
 
 build=build-win
 rdzenie=$(nproc)
