@@ -118,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         Nazwy{100, 973, -1, {"dreieck_100_973.zir"}},
         Nazwy{-1, -1, 973,
               {"dreieck_973_trapez.zir", "trapez_rechtwinklingen_aus_dreieck_973.zir", "parallel_aus_dreieck_973.zir"}},
-        Nazwy{-1, -1, 5, {"dreieck_5_trapez.zir", "trapez_rechtwinklingen_aus_dreieck_5.zir", "parallel_aus_dreieck_5.zir"}},
+        Nazwy{-1, -1, 5,
+              {"dreieck_5_trapez.zir", "trapez_rechtwinklingen_aus_dreieck_5.zir", "parallel_aus_dreieck_5.zir"}},
         Nazwy{-1, -1, 10,
               {"dreieck_10_trapez.zir", "trapez_rechtwinklingen_aus_dreieck_10.zir", "parallel_aus_dreieck_10.zir"}}));
 

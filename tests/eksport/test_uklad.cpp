@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Przypadki, DrugaWysokosc,
 
 // The margin takes 6 - (a + a): with a1 = a2 = 20, ha = 99 (scale 24) the other
 // order, (6 - a) - a, would move the corners in the last digit. Values worked
-// out separately in the documented order.
+// out separately in the layout's order.
 TEST(UkladRownolegloboki, MarginesOdPodwojonegoBoku) {
     Stan s;
     s.bok_a13[0] = s.bok_a23[0] = 20;
