@@ -4,12 +4,13 @@
 #include <csignal>
 #include <cstdint>
 #include <iterator>
-#include <limits>
 #include <string>
 
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include "console/wpis_liczby.h"
 
 namespace dreiecke {
 
@@ -215,42 +216,22 @@ int KonsolaPosix::czytaj_klawisz_w_czasie(int limit_ms) {
     return klawisz_od(bajt);
 }
 
-namespace {
-
-bool czy_odstep(int b) { return b == ' ' || b == '\t' || b == '\r' || b == '\v' || b == '\f'; }
-
-}  // namespace
-
 Wpis KonsolaPosix::czytaj_liczbe() {
     wyslij();
     tryb_liczb();
-    {
-        // Blanks before the number, over as many empty lines as come.
+    // Line by line: a blank line is passed over, the entry keeps waiting.
+    for (;;) {
         int b = czytaj_bajt(-1);
-        while (b >= 0 && (czy_odstep(b) || b == '\n')) b = czytaj_bajt(-1);
         if (b < 0) return Wpis{Wpis::Rodzaj::koniec, 0};
-
-        bool ujemna = false;
-        if (b == '+' || b == '-') {
-            ujemna = b == '-';
-            b = czytaj_bajt(-1);
+        CzytnikWpisu czytnik;
+        for (; b >= 0; b = czytaj_bajt(-1)) {
+            czytnik.dodaj(static_cast<char>(b));
+            if (b == '\n') break;
         }
-        bool cyfry = false;
-        int64_t wartosc = 0;
-        constexpr int64_t granica = int64_t{std::numeric_limits<int32_t>::max()} + 1;
-        while (b >= '0' && b <= '9') {
-            cyfry = true;
-            if (wartosc <= granica) wartosc = wartosc * 10 + (b - '0');
-            b = czytaj_bajt(-1);
+        if (const auto wpis = czytnik.wynik()) {
+            if (wpis->rodzaj == Wpis::Rodzaj::koniec) koniec_ = true;
+            return *wpis;
         }
-        // The rest of the line is not kept for the next entry.
-        while (b >= 0 && b != '\n') b = czytaj_bajt(-1);
-
-        if (!cyfry) return Wpis{Wpis::Rodzaj::nie_liczba, 0};
-        if (ujemna) wartosc = -wartosc;
-        if (wartosc > std::numeric_limits<int32_t>::max()) wartosc = std::numeric_limits<int32_t>::max();
-        if (wartosc < std::numeric_limits<int32_t>::min()) wartosc = std::numeric_limits<int32_t>::min();
-        return Wpis{Wpis::Rodzaj::liczba, static_cast<int32_t>(wartosc)};
     }
 }
 
