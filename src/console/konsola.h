@@ -12,6 +12,7 @@ namespace dreiecke {
 inline constexpr int KLAWISZ_SPECJALNY = -1;   // arrow, function key, lone Esc, multi-byte
                                                // character: consumed whole, never a command
 inline constexpr int KONIEC_WEJSCIA = -2;      // input ran dry or the terminal hung up
+inline constexpr int BRAK_KLAWISZA = -3;       // none within the time of czytaj_klawisz_w_czasie()
 
 struct Wpis {
     enum class Rodzaj { liczba, nie_liczba, koniec };
@@ -32,6 +33,8 @@ public:
     // One key without echo and without Enter. Pending output reaches the
     // terminal first.
     virtual int czytaj_klawisz() = 0;
+    // The same, or BRAK_KLAWISZA when no key came within limit_ms.
+    virtual int czytaj_klawisz_w_czasie(int limit_ms) = 0;
     // One number entry with echo, ended by Enter: blank lines are passed over,
     // the rest of the line after the number is dropped. Pending output first.
     virtual Wpis czytaj_liczbe() = 0;

@@ -47,9 +47,7 @@ public:
     // Sends the buffered screen text in one write.
     void wyslij();
 
-    // A key as czytaj_klawisz(), or BRAK_KLAWISZA when none came within limit_ms.
-    static constexpr int BRAK_KLAWISZA = -3;
-    int czytaj_klawisz_w_czasie(int limit_ms);
+    int czytaj_klawisz_w_czasie(int limit_ms) override;
 
 private:
     int czytaj_bajt(int limit_ms);   // -1 end of input, -2 nothing within the limit

@@ -33,9 +33,7 @@ public:
     // Delivers the buffered screen text.
     void wyslij();
 
-    // A key as czytaj_klawisz(), or BRAK_KLAWISZA when none came within limit_ms.
-    static constexpr int BRAK_KLAWISZA = -3;
-    int czytaj_klawisz_w_czasie(int limit_ms);
+    int czytaj_klawisz_w_czasie(int limit_ms) override;
 
     // Columns and rows of the visible window; {0, 0} when output is no console.
     struct Rozmiar {

@@ -22,8 +22,7 @@ bool okno_wystarczy(RozmiarOkna r) {
     return r.kolumny >= KOLUMNY_EKRANU && r.wiersze >= WIERSZE_EKRANU;
 }
 
-bool czekaj_na_rozmiar(Konsola& konsola, const std::function<RozmiarOkna()>& rozmiar,
-                       const std::function<int(int limit_ms)>& klawisz_w_czasie) {
+bool czekaj_na_rozmiar(Konsola& konsola, const std::function<RozmiarOkna()>& rozmiar) {
     RozmiarOkna r = rozmiar();
     RozmiarOkna pokazany{};
     while (!okno_wystarczy(r)) {
@@ -40,7 +39,7 @@ bool czekaj_na_rozmiar(Konsola& konsola, const std::function<RozmiarOkna()>& roz
             for (int i = 0; i < 5; ++i) konsola.pisz_w(1, i + 1, wiersze[i]);
             pokazany = r;
         }
-        const int klawisz = klawisz_w_czasie(200);
+        const int klawisz = konsola.czytaj_klawisz_w_czasie(200);
         if (klawisz == KONIEC_WEJSCIA || klawisz == 'E' || klawisz == 'e') return false;
         r = rozmiar();
     }

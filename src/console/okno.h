@@ -19,7 +19,6 @@ bool okno_wystarczy(RozmiarOkna r);
 // While the window is too small: says so, with the size needed and the size
 // there is, and polls for a new size and for the key E. False when the user
 // ended the program meanwhile (E or the end of input).
-bool czekaj_na_rozmiar(Konsola& konsola, const std::function<RozmiarOkna()>& rozmiar,
-                       const std::function<int(int limit_ms)>& klawisz_w_czasie);
+bool czekaj_na_rozmiar(Konsola& konsola, const std::function<RozmiarOkna()>& rozmiar);
 
 }  // namespace dreiecke

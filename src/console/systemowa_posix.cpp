@@ -42,10 +42,7 @@ std::unique_ptr<Konsola> otworz_konsole() {
 }
 
 bool czekaj_na_okno(Konsola& konsola) {
-    auto* terminal = dynamic_cast<KonsolaPosix*>(&konsola);
-    if (terminal == nullptr) return true;
-    return czekaj_na_rozmiar(konsola, rozmiar_okna,
-                             [terminal](int limit_ms) { return terminal->czytaj_klawisz_w_czasie(limit_ms); });
+    return czekaj_na_rozmiar(konsola, rozmiar_okna);
 }
 
 }  // namespace dreiecke

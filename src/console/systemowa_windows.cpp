@@ -10,13 +10,10 @@ bool czekaj_na_okno(Konsola& konsola) {
     auto* okno = dynamic_cast<KonsolaWindows*>(&konsola);
     if (okno == nullptr) return true;
     // Output that is no console reports no size, so it has no window to be too small.
-    return czekaj_na_rozmiar(
-        konsola,
-        [okno] {
-            const KonsolaWindows::Rozmiar r = okno->rozmiar_okna();
-            return RozmiarOkna{r.kolumny, r.wiersze};
-        },
-        [okno](int limit_ms) { return okno->czytaj_klawisz_w_czasie(limit_ms); });
+    return czekaj_na_rozmiar(konsola, [okno] {
+        const KonsolaWindows::Rozmiar r = okno->rozmiar_okna();
+        return RozmiarOkna{r.kolumny, r.wiersze};
+    });
 }
 
 }  // namespace dreiecke
