@@ -17,11 +17,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/odczyt.h"
-#include "app/stan.h"
-#include "console/konsola_posix.h"
-#include "console/lista.h"
-#include "console/menu_wyboru.h"
+#include "katalog/odczyt.h"
+#include "katalog/stan.h"
+#include "terminal/konsola_posix.h"
+#include "ekrany/lista.h"
+#include "ekrany/menu_wyboru.h"
 
 namespace {
 

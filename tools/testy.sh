@@ -15,8 +15,9 @@ fi
 
 rdzenie=$(nproc)
 for wariant in zwykly sanitizer; do
-  opcje=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-  [ "$wariant" = sanitizer ] && opcje=(-DCMAKE_BUILD_TYPE=Debug -DDREIECKE_SANITIZE=ON)
+  # The normal build is the Release build that users run, so CI builds exactly that.
+  opcje=(-DCMAKE_BUILD_TYPE=Release -DDREIECKE_WERROR=ON)
+  [ "$wariant" = sanitizer ] && opcje=(-DCMAKE_BUILD_TYPE=Debug -DDREIECKE_SANITIZE=ON -DDREIECKE_WERROR=ON)
   echo "== build: $wariant"
   cmake -S . -B "build/$wariant" "${opcje[@]}" >/dev/null
   cmake --build "build/$wariant" -j"$rdzenie"

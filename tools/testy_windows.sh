@@ -11,7 +11,7 @@ zainstaluj_brakujace cmake make mingw-w64 wine wine64 tmux googletest libxml2-ut
 build=build-win
 rdzenie=$(nproc)
 echo "== Windows build (MinGW-w64)"
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DDREIECKE_WERROR=ON >/dev/null
 cmake --build "$build" -j"$rdzenie"
 
 echo "== Windows tests under Wine (unit, layout, expected files, tmux end-to-end)"

@@ -1,7 +1,7 @@
 // dreiecke: browse the catalogue of integer triangles and export construction files.
-#include "app/odczyt.h"
+#include "katalog/odczyt.h"
 #include "app/program.h"
-#include "console/systemowa.h"
+#include "terminal/systemowa.h"
 
 int main() {
     // One state for the whole run; static so that its tables live outside the stack.

@@ -1,20 +1,11 @@
 #include "app/program.h"
 
-#include "console/lista.h"
-#include "console/menu_wyboru.h"
-#include "console/opis.h"
+#include "ekrany/dane_wejsciowe.h"
+#include "ekrany/lista.h"
+#include "ekrany/menu_wyboru.h"
+#include "ekrany/opis.h"
 
 namespace dreiecke {
-
-void dane_wejsciowe(Stan& s, Konsola& k) {
-    s.numer = 1;
-    s.indeks = 1;
-    s.numer_3 = 0;
-    s.pamiec_1 = -1;
-    s.pamiec_2 = -1;
-    s.pamiec_3 = -1;
-    k.czysc_ekran();
-}
 
 void przebieg(Stan& s, Konsola& k) {
     s.prawdaa = true;

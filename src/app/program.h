@@ -1,13 +1,10 @@
-// The main loop and the reset of the browsing state.
+// The main loop of the screens.
 #pragma once
 
-#include "app/stan.h"
-#include "console/konsola.h"
+#include "katalog/stan.h"
+#include "terminal/konsola.h"
 
 namespace dreiecke {
-
-// Current triangle 1, screen state 1, no selections, screen cleared.
-void dane_wejsciowe(Stan& s, Konsola& k);
 
 // Everything after loading: sets prawdaa, resets, and runs the screens until
 // prawdaa is cleared.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/stan.h"
+#include "katalog/stan.h"
 
 namespace dreiecke {
 

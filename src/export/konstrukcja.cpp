@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "arith/liczby_tekst.h"
+#include "arith/zlacz.h"
 
 namespace dreiecke::konstrukcja {
 
@@ -34,7 +35,7 @@ constexpr Miejsce MIEJSCA[2][6] = {
 };
 
 std::string nazwa_punktu(int nr, Strona strona) {
-    return "P" + std::to_string(nr) + std::to_string(static_cast<int>(strona));
+    return zlacz("P", std::to_string(nr), std::to_string(static_cast<int>(strona)));
 }
 
 std::string punkt(const std::string& nazwa, double x, double y) {
@@ -73,7 +74,7 @@ void Obiekty::figura(const Stan& s, const Figura& f, int slot, Strona strona) {
         linia(punkt(nazwa_punktu(p.nr, strona), s.wsp_x[p.x][slot], s.wsp_y[p.y][slot]));
     int numer = 0;
     for (const auto& [od, do_] : f.odcinki)
-        linia(odcinek("S" + std::to_string(static_cast<int>(strona)) + std::to_string(++numer),
+        linia(odcinek(zlacz("S", std::to_string(static_cast<int>(strona)), std::to_string(++numer)),
                       nazwa_punktu(od, strona), nazwa_punktu(do_, strona)));
 }
 

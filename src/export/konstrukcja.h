@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/stan.h"
+#include "katalog/stan.h"
 #include "export/zapis.h"
 
 namespace dreiecke::konstrukcja {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/stan.h"
+#include "katalog/stan.h"
 
 namespace dreiecke {
 

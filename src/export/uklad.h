@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/stan.h"
+#include "katalog/stan.h"
 
 namespace dreiecke {
 

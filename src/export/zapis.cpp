@@ -1,6 +1,7 @@
 #include "export/zapis.h"
 
 #include "arith/liczby_tekst.h"
+#include "arith/zlacz.h"
 #include "export/konstrukcja.h"
 
 namespace dreiecke {
@@ -39,7 +40,7 @@ void pole_i_obwod(Obiekty& o, Strona strona, int64_t pole, int64_t obwod) {
 void etykiety_trojkata(Obiekty& o, const Stan& s, size_t k, Strona strona) {
     o.etykieta(strona, 1, "a=" + liczba(s.bok_a3[k]) + ", b =" + liczba(s.bok_b3[k]) + ", c =" + liczba(s.bok_c3[k]));
     o.etykieta(strona, 2,
-               "(" + liczba(s.bok_a13[k]) + " + " + liczba(s.bok_a23[k]) + "= " + liczba(s.bok_a3[k]) + ") ");
+               zlacz("(", liczba(s.bok_a13[k]), " + ", liczba(s.bok_a23[k]), "= ", liczba(s.bok_a3[k]), ") "));
     o.etykieta(strona, 3, "ha =" + liczba(s.ha_3[k]) + ", hb =" + tekst_ulamka(s.c_hb3[k], s.l_hb3[k], s.m_hb3[k]) +
                               ", hc =" + tekst_ulamka(s.c_hc3[k], s.l_hc3[k], s.m_hc3[k]));
     pole_i_obwod(o, strona, s.pole_3[k], s.obw_3[k]);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/stan.h"
+#include "katalog/stan.h"
 
 namespace dreiecke {
 

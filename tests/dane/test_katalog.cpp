@@ -10,7 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "app/odczyt.h"
+#include "arith/zlacz.h"
+#include "katalog/odczyt.h"
 #include "wspolne/pliki.h"
 
 namespace {
@@ -51,9 +52,11 @@ std::vector<Wpis> katalog() {
 
 TEST(Katalog, GeneratorOdtwarzaDaten) {
     testy::TymczasowyFolder tymczasowy;
-    std::string polecenie = "\"" + testy::generator().string() + "\" \"" + tymczasowy.sciezka().string() + "\"";
+    std::string polecenie =
+        dreiecke::zlacz("\"", testy::generator().string(), "\" \"", tymczasowy.sciezka().string(), "\"");
 #ifdef _WIN32
-    polecenie = "\"" + polecenie + "\"";  // cmd strips one pair of outer quotes
+    polecenie.insert(polecenie.begin(), '"');
+    polecenie += '"';  // cmd strips one pair of outer quotes
 #endif
     ASSERT_EQ(std::system(polecenie.c_str()), 0) << polecenie;
     for (const char* nazwa : PLIKI) {

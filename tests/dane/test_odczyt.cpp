@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/odczyt.h"
+#include "katalog/odczyt.h"
 #include "wspolne/pliki.h"
 
 namespace {

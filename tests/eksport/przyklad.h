@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/stan.h"
+#include "katalog/stan.h"
 
 namespace testy {
 

@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "console/konsola_posix.h"
+#include "terminal/konsola_posix.h"
 
 namespace dreiecke {
 namespace {

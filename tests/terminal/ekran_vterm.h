@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/konsola_posix.h"
+#include "terminal/konsola_posix.h"
 
 struct VTerm;
 struct VTermScreen;

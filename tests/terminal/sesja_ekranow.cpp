@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "app/odczyt.h"
+#include "katalog/odczyt.h"
 #include "app/program.h"
 #include "wspolne/pliki.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/stan.h"
-#include "console/konsola_posix.h"
+#include "katalog/stan.h"
+#include "terminal/konsola_posix.h"
 #include "terminal/ekran_vterm.h"
 
 namespace testy {

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/lista.h"
+#include "ekrany/lista.h"
 #include "terminal/sesja_ekranow.h"
 
 namespace testy {

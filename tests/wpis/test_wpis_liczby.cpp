@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "console/wpis_liczby.h"
+#include "terminal/wpis_liczby.h"
 
 namespace dreiecke {
 namespace {

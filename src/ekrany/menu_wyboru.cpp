@@ -1,9 +1,9 @@
-#include "console/menu_wyboru.h"
+#include "ekrany/menu_wyboru.h"
 
 #include <string>
 
 #include "arith/liczby_tekst.h"
-#include "console/klawisze.h"
+#include "ekrany/klawisze.h"
 
 namespace dreiecke {
 

@@ -1,4 +1,4 @@
-#include "console/lista.h"
+#include "ekrany/lista.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "console/konsola_posix.h"
+#include "terminal/konsola_posix.h"
 
 #include <cerrno>
 #include <csignal>
@@ -10,7 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "console/wpis_liczby.h"
+#include "terminal/wpis_liczby.h"
 
 namespace dreiecke {
 

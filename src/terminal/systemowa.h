@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "console/konsola.h"
+#include "terminal/konsola.h"
 
 namespace dreiecke {
 

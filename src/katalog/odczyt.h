@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/stan.h"
+#include "katalog/stan.h"
 
 namespace dreiecke {
 

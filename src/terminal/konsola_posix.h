@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/konsola.h"
+#include "terminal/konsola.h"
 
 namespace dreiecke {
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "console/konsola.h"
+#include "terminal/konsola.h"
 
 namespace dreiecke {
 

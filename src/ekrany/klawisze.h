@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "app/stan.h"
-#include "console/konsola.h"
+#include "katalog/stan.h"
+#include "terminal/konsola.h"
 
 namespace dreiecke {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "app/stan.h"
-#include "console/konsola.h"
+#include "katalog/stan.h"
+#include "terminal/konsola.h"
 
 namespace dreiecke {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/konsola.h"
-#include "console/wpis_liczby.h"
+#include "terminal/konsola.h"
+#include "terminal/wpis_liczby.h"
 
 namespace dreiecke {
 

@@ -1,9 +1,9 @@
-#include "console/okno.h"
+#include "terminal/okno.h"
 
 #include <string>
 
 #include "arith/liczby_tekst.h"
-#include "console/systemowa.h"
+#include "terminal/systemowa.h"
 
 namespace dreiecke {
 

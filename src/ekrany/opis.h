@@ -1,8 +1,8 @@
 // The description screen of the chosen triangles and its save menu.
 #pragma once
 
-#include "app/stan.h"
-#include "console/konsola.h"
+#include "katalog/stan.h"
+#include "terminal/konsola.h"
 
 namespace dreiecke {
 

@@ -1,4 +1,4 @@
-#include "console/klawisze.h"
+#include "ekrany/klawisze.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "console/konsola_windows.h"
-#include "console/okno.h"
-#include "console/systemowa.h"
+#include "terminal/konsola_windows.h"
+#include "terminal/okno.h"
+#include "terminal/systemowa.h"
 
 namespace dreiecke {
 

@@ -1,8 +1,8 @@
 // The selection menu beside the list page, and its number prompt.
 #pragma once
 
-#include "app/stan.h"
-#include "console/konsola.h"
+#include "katalog/stan.h"
+#include "terminal/konsola.h"
 
 namespace dreiecke {
 

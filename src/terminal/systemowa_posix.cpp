@@ -6,9 +6,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "console/konsola_posix.h"
-#include "console/okno.h"
-#include "console/systemowa.h"
+#include "terminal/konsola_posix.h"
+#include "terminal/okno.h"
+#include "terminal/systemowa.h"
 
 namespace dreiecke {
 

@@ -1,4 +1,4 @@
-#include "app/odczyt.h"
+#include "katalog/odczyt.h"
 
 #include <array>
 #include <cstddef>

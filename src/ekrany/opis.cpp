@@ -1,12 +1,12 @@
-#include "console/opis.h"
+#include "ekrany/opis.h"
 
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "ekrany/dane_wejsciowe.h"
 #include "arith/liczby_tekst.h"
-#include "console/klawisze.h"
-#include "console/lista.h"
+#include "ekrany/klawisze.h"
+#include "ekrany/lista.h"
 #include "export/rekord.h"
 #include "export/uklad.h"
 #include "export/zapis.h"

@@ -1,4 +1,4 @@
-#include "console/wpis_liczby.h"
+#include "terminal/wpis_liczby.h"
 
 #include <algorithm>
 #include <limits>

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "console/konsola.h"
+#include "terminal/konsola.h"
 
 namespace dreiecke {
 

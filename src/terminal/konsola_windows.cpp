@@ -1,4 +1,4 @@
-#include "console/konsola_windows.h"
+#include "terminal/konsola_windows.h"
 
 #include <algorithm>
 #include <limits>
