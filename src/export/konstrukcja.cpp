@@ -117,14 +117,14 @@ int64_t iloczyn(int64_t a, int64_t b) {
 
 int64_t pole_trapezu(int64_t h, int64_t d, int64_t g) { return iloczyn(h, suma(d, g)) / 2; }
 
-BladZapisu zapisz_plik(const std::string& nazwa, const std::string& tresc) {
+BladZapisu zapisz_plik(const std::string& folder, const std::string& nazwa, const std::string& tresc) {
     namespace fs = std::filesystem;
+    const fs::path cel = folder.empty() ? fs::path(nazwa) : fs::path(folder) / nazwa;
     const auto blad = [&](const std::string& przyczyna) -> BladZapisu {
-        return "Fehler: " + nazwa + " nicht geschrieben: " + przyczyna;
+        return zlacz("Fehler: ", cel.string(), " nicht geschrieben: ", przyczyna);
     };
     // Same folder as the final name, so that the rename never crosses devices.
-    const fs::path cel(nazwa);
-    const fs::path tymczasowy(nazwa + ".tmp");
+    const fs::path tymczasowy(cel.string() + ".tmp");
     std::error_code kod;
 
     errno = 0;

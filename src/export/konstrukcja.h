@@ -59,8 +59,9 @@ int64_t iloczyn(int64_t a, int64_t b);
 // Area of a trapezoid with height h and bases d and g, halved toward zero.
 int64_t pole_trapezu(int64_t h, int64_t d, int64_t g);
 
-// Writes tresc under a temporary name in the working folder and renames it over
-// nazwa once complete; on failure removes what it created and returns the message.
-BladZapisu zapisz_plik(const std::string& nazwa, const std::string& tresc);
+// Writes tresc under a temporary name in folder (empty: the working folder) and
+// renames it over nazwa there once complete; on failure removes what it created
+// and returns the message, which names the file as folder/nazwa.
+BladZapisu zapisz_plik(const std::string& folder, const std::string& nazwa, const std::string& tresc);
 
 }  // namespace dreiecke::konstrukcja

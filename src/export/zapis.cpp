@@ -152,22 +152,22 @@ BladZapisu zapisz_zbior_2_trojk(Stan& s) {
     s.nazwa_zbioru += "_";
     zamiana_liczby_na_tekst(s, s.pamiec_2);
     s.nazwa_zbioru += ".zir";
-    return zapisz_plik(s.nazwa_zbioru, tresc_2_trojk(s));
+    return zapisz_plik(s.folder_zapisu, s.nazwa_zbioru, tresc_2_trojk(s));
 }
 
 BladZapisu zapisz_zbiory_trojk_trap(Stan& s) {
     nazwa_z_pamieci_3(s, "dreieck_", "_trapez.zir");
-    return zapisz_plik(s.nazwa_zbioru, tresc_trojk_trap(s));
+    return zapisz_plik(s.folder_zapisu, s.nazwa_zbioru, tresc_trojk_trap(s));
 }
 
 BladZapisu zapisz_zbiory_trap(Stan& s) {
     nazwa_z_pamieci_3(s, "trapez_rechtwinklingen_aus_dreieck_", ".zir");
-    return zapisz_plik(s.nazwa_zbioru, tresc_trap(s));
+    return zapisz_plik(s.folder_zapisu, s.nazwa_zbioru, tresc_trap(s));
 }
 
 BladZapisu zapisz_zbiory_rownol(Stan& s) {
     nazwa_z_pamieci_3(s, "parallel_aus_dreieck_", ".zir");
-    return zapisz_plik(s.nazwa_zbioru, tresc_rownol(s));
+    return zapisz_plik(s.folder_zapisu, s.nazwa_zbioru, tresc_rownol(s));
 }
 
 }  // namespace dreiecke

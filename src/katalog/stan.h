@@ -47,6 +47,7 @@ struct Stan {
 
     // --- file name and number text ---
     std::string nazwa_zbioru;
+    std::string folder_zapisu;   // where the writers put their files; empty: the working folder
     int32_t dlugosc = 0;
     std::array<int32_t, 3> cyfra{};
     int32_t calosc = 0;
