@@ -1,52 +1,14 @@
-// What all construction files share: the frame, the element forms, the label
-// places, the figures as point and segment tables, and the saving under a
-// temporary name. The four writers only say which lines their file holds.
+// What the construction files share: the integer text and arithmetic of their
+// labels, and the saving under a temporary name.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "katalog/stan.h"
 #include "export/zapis.h"
 
 namespace dreiecke::konstrukcja {
-
-// Side of the centre line: the figure digit of point and segment names.
-enum Strona : int { lewa = 0, prawa = 1 };
-
-// Point P<nr><figure digit> at x position x and level y of the figure slot.
-struct Punkt {
-    int nr, x, y;
-};
-
-// Segments are named S<figure digit><running number from 1> in table order; the
-// angle marks the right angle at wierzcholek (point numbers).
-struct Figura {
-    std::vector<Punkt> punkty;
-    std::vector<std::pair<int, int>> odcinki;
-    int pierwszy, wierzcholek, drugi;
-};
-
-class Obiekty {
-public:
-    // Label Text<side + 1><i>: i 0 the title, 1 to 5 the data labels. Where it
-    // stands and how its tag is spaced follow from its name alone.
-    void etykieta(Strona strona, int i, const std::string& tresc);
-    // The points of the figure from figure slot `slot`, then its segments.
-    void figura(const Stan& s, const Figura& f, int slot, Strona strona);
-    // The figure's right angle, under the name the file gives it.
-    void kat(const char* nazwa, const Figura& f, Strona strona);
-    // The vertical line along x = 0 between the figures.
-    void os(const char* gorny, const char* dolny);
-    // The whole file: the frame around the object lines.
-    std::string plik() const;
-
-private:
-    void linia(const std::string& tekst);
-    std::string linie_;
-};
 
 // Integer text of labels.
 std::string liczba(int64_t v);

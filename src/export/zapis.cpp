@@ -1,54 +1,18 @@
 #include "export/zapis.h"
 
+#include <filesystem>
+
 #include "arith/liczby_tekst.h"
-#include "arith/zlacz.h"
 #include "export/konstrukcja.h"
+#include "export/opis_figury.h"
+#include "export/zapis_svg.h"
+#include "export/zapis_zir.h"
 
 namespace dreiecke {
 
 namespace {
 
-using namespace konstrukcja;
-
-// The figures: points {number, x position, level} of their figure slot, the
-// segments between point numbers, and the right angle {first, vertex, second}.
-// Triangles: 0 to 2 on the lower level, 1 the foot of the height, 3 the apex.
-const Figura TROJKAT_LEWY{{{2, 2, 0}, {1, 1, 0}, {0, 0, 0}, {3, 1, 1}},
-                          {{2, 1}, {1, 0}, {1, 3}, {0, 3}, {3, 2}}, 3, 1, 0};
-const Figura TROJKAT_PRAWY{{{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 1, 1}},
-                           {{0, 1}, {1, 2}, {1, 3}, {0, 3}, {3, 2}}, 3, 1, 2};
-// Trapezoid: 0 to 3 along the lower base, 4 and 5 the ends of the upper base.
-const Figura TRAPEZ{{{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {4, 2, 1}, {5, 1, 1}},
-                    {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {1, 5}}, 5, 1, 0};
-// Right trapezoids: the vertical side stands next to the centre line.
-const Figura TRAPEZ_PROSTOKATNY_LEWY{{{2, 2, 0}, {1, 1, 0}, {0, 0, 0}, {3, 1, 1}, {4, 2, 1}},
-                                     {{2, 1}, {1, 0}, {0, 3}, {3, 4}, {4, 2}}, 4, 2, 0};
-const Figura TRAPEZ_PROSTOKATNY_PRAWY{{{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 1, 1}, {4, 0, 1}},
-                                      {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}}, 4, 0, 2};
-// Parallelograms: the height joins point 2 and point 0 or 1; they lean apart.
-const Figura ROWNOLEGLOBOK_LEWY{{{2, 1, 0}, {1, 0, 0}, {0, 1, 1}, {3, 2, 1}},
-                                {{2, 1}, {1, 0}, {0, 3}, {3, 2}, {2, 0}}, 0, 2, 1};
-const Figura ROWNOLEGLOBOK_PRAWY{{{0, 0, 1}, {1, 1, 1}, {2, 1, 0}, {3, 2, 0}},
-                                 {{2, 3}, {3, 1}, {1, 0}, {0, 2}, {2, 1}}, 1, 2, 3};
-
-void pole_i_obwod(Obiekty& o, Strona strona, int64_t pole, int64_t obwod) {
-    o.etykieta(strona, 4, "F =" + liczba(pole) + " ");
-    o.etykieta(strona, 5, "U =" + liczba(obwod));
-}
-
-// Data labels of the triangle in triangle slot k.
-void etykiety_trojkata(Obiekty& o, const Stan& s, size_t k, Strona strona) {
-    o.etykieta(strona, 1, "a=" + liczba(s.bok_a3[k]) + ", b =" + liczba(s.bok_b3[k]) + ", c =" + liczba(s.bok_c3[k]));
-    o.etykieta(strona, 2,
-               zlacz("(", liczba(s.bok_a13[k]), " + ", liczba(s.bok_a23[k]), "= ", liczba(s.bok_a3[k]), ") "));
-    o.etykieta(strona, 3, "ha =" + liczba(s.ha_3[k]) + ", hb =" + tekst_ulamka(s.c_hb3[k], s.l_hb3[k], s.m_hb3[k]) +
-                              ", hc =" + tekst_ulamka(s.c_hc3[k], s.l_hc3[k], s.m_hc3[k]));
-    pole_i_obwod(o, strona, s.pole_3[k], s.obw_3[k]);
-}
-
-std::string podstawy_i_wysokosc(int64_t dolna, int64_t gorna, int32_t ha) {
-    return "a=" + liczba(dolna) + ", b =" + liczba(gorna) + ", h =" + liczba(ha);
-}
+using rysunek::Konstrukcja;
 
 // Prefix, the digits of selection 3, suffix.
 void nazwa_z_pamieci_3(Stan& s, const char* przedrostek, const char* koncowka) {
@@ -57,117 +21,65 @@ void nazwa_z_pamieci_3(Stan& s, const char* przedrostek, const char* koncowka) {
     s.nazwa_zbioru += koncowka;
 }
 
+ZapisanyPlik zapisz(const Stan& s, const std::string& nazwa, const std::string& tresc) {
+    const std::string sciezka =
+        s.folder_zapisu.empty() ? nazwa : (std::filesystem::path(s.folder_zapisu) / nazwa).string();
+    return {sciezka, konstrukcja::zapisz_plik(s.folder_zapisu, nazwa, tresc)};
+}
+
+// The .zir under nazwa_zbioru and, when pictures are asked for, its picture.
+Zapisane zapisz_konstrukcje(const Stan& s, const Konstrukcja& k) {
+    Zapisane wynik{zapisz(s, s.nazwa_zbioru, rysunek::jako_zir(k))};
+    if (s.rysunki) {
+        const std::string nazwa = std::filesystem::path(s.nazwa_zbioru).replace_extension(".svg").string();
+        wynik.push_back(zapisz(s, nazwa, rysunek::jako_svg(k)));
+    }
+    return wynik;
+}
+
+BladZapisu bledy(const Zapisane& pliki) {
+    BladZapisu wynik;
+    for (const ZapisanyPlik& p : pliki) {
+        if (!p.blad) continue;
+        wynik = wynik ? *wynik + " " + *p.blad : *p.blad;
+    }
+    return wynik;
+}
+
 }  // namespace
 
-std::string tresc_2_trojk(const Stan& s) {
-    Obiekty o;
-    o.etykieta(lewa, 0, "Dreieck_" + liczba(s.pamiec_1));
-    o.etykieta(prawa, 0, "Dreieck_" + liczba(s.pamiec_2));
-    etykiety_trojkata(o, s, 0, lewa);
-    etykiety_trojkata(o, s, 1, prawa);
-    o.figura(s, TROJKAT_LEWY, 0, lewa);
-    o.figura(s, TROJKAT_PRAWY, 1, prawa);
-    o.kat("a1", TROJKAT_LEWY, lewa);
-    o.kat("a2", TROJKAT_PRAWY, prawa);
-    o.os("P41", "P42");
-    return o.plik();
-}
+std::string tresc_2_trojk(const Stan& s) { return rysunek::jako_zir(rysunek::opis_2_trojk(s)); }
+std::string tresc_trojk_trap(const Stan& s) { return rysunek::jako_zir(rysunek::opis_trojk_trap(s)); }
+std::string tresc_trap(const Stan& s) { return rysunek::jako_zir(rysunek::opis_trap(s)); }
+std::string tresc_rownol(const Stan& s) { return rysunek::jako_zir(rysunek::opis_rownol(s)); }
 
-std::string tresc_trojk_trap(const Stan& s) {
-    Obiekty o;
-    o.etykieta(lewa, 0, "Dreieck_" + liczba(s.pamiec_3));
-    o.etykieta(prawa, 0, "Trapez ");
-    etykiety_trojkata(o, s, 0, lewa);
-    o.etykieta(prawa, 1, podstawy_i_wysokosc(s.d_podst[0], s.g_podst[0], s.ha_3[0]));
-    o.etykieta(prawa, 3, "c =" + liczba(s.bok_b3[0]) + ", d =" + liczba(s.bok_c3[0]));
-    pole_i_obwod(o, prawa, pole_trapezu(s.ha_3[0], s.d_podst[0], s.g_podst[0]),
-                 suma(suma(s.d_podst[0], s.g_podst[0]), int64_t{s.bok_b3[0]} + s.bok_c3[0]));
-    o.figura(s, TROJKAT_LEWY, 0, lewa);
-    o.figura(s, TRAPEZ, 3, prawa);
-    o.kat("a1", TRAPEZ, prawa);
-    o.kat("a2", TROJKAT_LEWY, lewa);
-    o.os("P101", "P102");
-    return o.plik();
-}
-
-std::string tresc_trap(const Stan& s) {
-    struct Trapez {
-        Strona strona;
-        size_t podstawa;
-        int32_t ramie;   // the slanted leg
-        const Figura& figura;
-        int slot;
-    };
-    const Trapez trapezy[] = {{lewa, 1, s.bok_b3[0], TRAPEZ_PROSTOKATNY_LEWY, 4},
-                              {prawa, 2, s.bok_c3[0], TRAPEZ_PROSTOKATNY_PRAWY, 5}};
-    const int32_t ha = s.ha_3[0];
-    Obiekty o;
-    o.etykieta(lewa, 0, "Trapez_1");
-    o.etykieta(prawa, 0, "Trapez_2");
-    for (const Trapez& t : trapezy) {
-        const int64_t d = s.d_podst[t.podstawa];
-        const int32_t g = s.g_podst[t.podstawa];
-        o.etykieta(t.strona, 1, podstawy_i_wysokosc(d, g, ha) + ", c =" + liczba(t.ramie));
-        pole_i_obwod(o, t.strona, pole_trapezu(ha, d, g), suma(suma(d, g), int64_t{t.ramie} + ha));
-    }
-    for (const Trapez& t : trapezy) o.figura(s, t.figura, t.slot, t.strona);
-    o.os("P101", "P102");
-    o.kat("a1", TRAPEZ_PROSTOKATNY_LEWY, lewa);
-    o.kat("a2", TRAPEZ_PROSTOKATNY_PRAWY, prawa);
-    return o.plik();
-}
-
-std::string tresc_rownol(const Stan& s) {
-    struct Rownoleglobok {
-        Strona strona;
-        int32_t podstawa;   // a1 or a2, on the lower level
-        int32_t bok;        // the slanted side, b or c
-        size_t wysokosc;    // entry of the second height
-        const Figura& figura;
-        int slot;
-    };
-    const Rownoleglobok rownolegloboki[] = {{lewa, s.bok_a13[0], s.bok_b3[0], 2, ROWNOLEGLOBOK_LEWY, 6},
-                                            {prawa, s.bok_a23[0], s.bok_c3[0], 3, ROWNOLEGLOBOK_PRAWY, 7}};
-    const int32_t ha = s.ha_3[0];
-    Obiekty o;
-    o.etykieta(lewa, 0, "Parall_1");
-    o.etykieta(prawa, 0, "Parall_2");
-    for (const Rownoleglobok& r : rownolegloboki) {
-        const size_t w = r.wysokosc;
-        o.etykieta(r.strona, 1, "a=" + liczba(r.podstawa) + ", b =" + liczba(r.bok) + ", ha =" + liczba(ha) +
-                                    ", hb =" + tekst_ulamka(s.c_hb3[w], s.l_hb3[w], s.m_hb3[w]));
-        // 64 bits hold both exactly for any 32-bit sides.
-        pole_i_obwod(o, r.strona, int64_t{r.podstawa} * ha, 2 * (int64_t{r.podstawa} + r.bok));
-    }
-    for (const Rownoleglobok& r : rownolegloboki) o.figura(s, r.figura, r.slot, r.strona);
-    o.kat("a1", ROWNOLEGLOBOK_LEWY, lewa);
-    o.kat("a2", ROWNOLEGLOBOK_PRAWY, prawa);
-    o.os("P101", "P102");
-    return o.plik();
-}
-
-BladZapisu zapisz_zbior_2_trojk(Stan& s) {
+Zapisane pliki_2_trojk(Stan& s) {
     s.nazwa_zbioru = "dreieck_";
     zamiana_liczby_na_tekst(s, s.pamiec_1);
     s.nazwa_zbioru += "_";
     zamiana_liczby_na_tekst(s, s.pamiec_2);
     s.nazwa_zbioru += ".zir";
-    return zapisz_plik(s.folder_zapisu, s.nazwa_zbioru, tresc_2_trojk(s));
+    return zapisz_konstrukcje(s, rysunek::opis_2_trojk(s));
 }
 
-BladZapisu zapisz_zbiory_trojk_trap(Stan& s) {
+Zapisane pliki_trojk_trap(Stan& s) {
     nazwa_z_pamieci_3(s, "dreieck_", "_trapez.zir");
-    return zapisz_plik(s.folder_zapisu, s.nazwa_zbioru, tresc_trojk_trap(s));
+    return zapisz_konstrukcje(s, rysunek::opis_trojk_trap(s));
 }
 
-BladZapisu zapisz_zbiory_trap(Stan& s) {
+Zapisane pliki_trap(Stan& s) {
     nazwa_z_pamieci_3(s, "trapez_rechtwinklingen_aus_dreieck_", ".zir");
-    return zapisz_plik(s.folder_zapisu, s.nazwa_zbioru, tresc_trap(s));
+    return zapisz_konstrukcje(s, rysunek::opis_trap(s));
 }
 
-BladZapisu zapisz_zbiory_rownol(Stan& s) {
+Zapisane pliki_rownol(Stan& s) {
     nazwa_z_pamieci_3(s, "parallel_aus_dreieck_", ".zir");
-    return zapisz_plik(s.folder_zapisu, s.nazwa_zbioru, tresc_rownol(s));
+    return zapisz_konstrukcje(s, rysunek::opis_rownol(s));
 }
+
+BladZapisu zapisz_zbior_2_trojk(Stan& s) { return bledy(pliki_2_trojk(s)); }
+BladZapisu zapisz_zbiory_trojk_trap(Stan& s) { return bledy(pliki_trojk_trap(s)); }
+BladZapisu zapisz_zbiory_trap(Stan& s) { return bledy(pliki_trap(s)); }
+BladZapisu zapisz_zbiory_rownol(Stan& s) { return bledy(pliki_rownol(s)); }
 
 }  // namespace dreiecke
