@@ -7,8 +7,7 @@
 #include "arith/liczby_tekst.h"
 #include "ekrany/klawisze.h"
 #include "ekrany/lista.h"
-#include "export/rekord.h"
-#include "export/uklad.h"
+#include "export/eksport_wyboru.h"
 #include "export/zapis.h"
 
 namespace dreiecke {
@@ -20,8 +19,7 @@ void pokaz_trojkat(Stan& s, Konsola& k, int32_t wybor, int32_t slot) {
     s.numer_2 = wybor - 1;
     k.pisz_w(2, s.wiersz, tekst_calkowity(int64_t{s.numer_2} + 1) + ")");
     lista_trojkatow(s, k, 0);   // derives the triangle that the copy takes
-    podstaw_wartosci(s, slot);
-    wyliczenie_wsp(s, slot);
+    umiesc_trojkat(s, slot);
 }
 
 // One upper base: a non-number counts as 0.
@@ -63,17 +61,10 @@ void zapis_dwoch_numerow_lub_3(Stan& s, Konsola& k) {
         s.wiersz = 5;
         pokaz_trojkat(s, k, s.pamiec_3, 0);
         ++s.wiersz;
-        // 64-bit sums: a base near the 32-bit limit plus a1 + a2 stays exact.
-        s.g_podst[0] = podstawa(k, s.wiersz, "TRAPEZ 1");
-        s.d_podst[0] = int64_t{s.g_podst[0]} + s.bok_a13[0] + s.bok_a23[0];
-        s.g_podst[1] = podstawa(k, s.wiersz + 2, "TRAPEZ RECHTWINKLINGEN 1");
-        s.d_podst[1] = int64_t{s.bok_a13[0]} + s.g_podst[1];
-        s.g_podst[2] = podstawa(k, s.wiersz + 4, "TRAPEZ RECHTWINKLINGEN 2");
-        s.d_podst[2] = int64_t{s.bok_a23[0]} + s.g_podst[2];
-        podstaw_wartosci(s, 2);
-        wyliczenie_wsp_trojkat_trapez(s);
-        wyliczenie_wsp_trapezy_prostok(s);
-        wyliczenie_wsp_rownolegl(s);
+        ustaw_podstawe(s, 0, podstawa(k, s.wiersz, "TRAPEZ 1"));
+        ustaw_podstawe(s, 1, podstawa(k, s.wiersz + 2, "TRAPEZ RECHTWINKLINGEN 1"));
+        ustaw_podstawe(s, 2, podstawa(k, s.wiersz + 4, "TRAPEZ RECHTWINKLINGEN 2"));
+        uloz_figury_jednego(s);
     }
     MENU_2(s, k);
 }
