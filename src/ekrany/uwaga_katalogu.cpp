@@ -60,6 +60,7 @@ std::vector<std::string> linie_uwagi(const RaportKatalogu& raport) {
     linie.push_back("");
     linie.push_back("Weiter mit einer beliebigen Taste.");
     linie.push_back("E beendet das Programm.");
+    for (std::string& linia : linie) linia = w_szerokosci(linia);
     return linie;
 }
 
@@ -68,7 +69,7 @@ bool uwaga_katalogu(const RaportKatalogu& raport, Konsola& k) {
     if (linie.empty()) return true;
     k.czysc_ekran();
     int wiersz = 2;
-    for (const std::string& linia : linie) k.pisz_w(KOLUMNA, wiersz++, w_szerokosci(linia));
+    for (const std::string& linia : linie) k.pisz_w(KOLUMNA, wiersz++, linia);
     const int klawisz = k.czytaj_klawisz();
     return klawisz != 'E' && klawisz != 'e' && klawisz != KONIEC_WEJSCIA;
 }

@@ -10,7 +10,8 @@
 
 namespace dreiecke {
 
-// The lines of the notice; none for a complete catalogue.
+// The lines of the notice, each cut to the screen's width; none for a
+// complete catalogue.
 std::vector<std::string> linie_uwagi(const RaportKatalogu& raport);
 
 // Shows the notice and waits for a key. False when the user ends the program
