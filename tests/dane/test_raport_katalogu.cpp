@@ -2,7 +2,9 @@
 // from, and the built-in table against Daten/. Fixtures are the shipped
 // catalogue copied into a temporary folder with single files broken.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <array>
 #include <cstdint>
@@ -80,12 +82,14 @@ const PrzypadekRaportu PRZYPADKI_RAPORTU[] = {
     {"Komplet", [](const fs::path&) {}, {PELNY, PELNY, PELNY}, 0, {}},
     {"BrakPliku", [](const fs::path& d) { fs::remove(d / "wys_ha.txt"); },
      {PELNY, PELNY, PlikOczekiwany{Odczyt::brak, 0}}, 0, {}},
+#ifndef _WIN32
     // A FIFO with no writer would block an open for reading for ever.
     {"Fifo", [](const fs::path& d) {
          fs::remove(d / "bok_a1.txt");
          ASSERT_EQ(::mkfifo((d / "bok_a1.txt").c_str(), 0644), 0);
      },
      {PlikOczekiwany{Odczyt::nieczytelny, 0}, PELNY, PELNY}, 0, {}},
+#endif
     {"FolderZamiastPliku", [](const fs::path& d) {
          fs::remove(d / "bok_a2.txt");
          fs::create_directory(d / "bok_a2.txt");
@@ -135,7 +139,7 @@ TEST_P(RaportOdczytu, PlikiIWpisy) {
     const RaportKatalogu r = dreiecke::odczyt_zbiorow_a1_a2_ha(s, daten.string());
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(PLIKI[i]);
-        EXPECT_EQ(r.pliki[i].sciezka, (daten / PLIKI[i]).generic_string());
+        EXPECT_EQ(r.pliki[i].sciezka, daten.string() + "/" + PLIKI[i]);
         EXPECT_EQ(r.pliki[i].odczyt, p.pliki[i].odczyt);
         EXPECT_EQ(r.pliki[i].liczby, p.pliki[i].liczby);
     }
@@ -149,6 +153,7 @@ TEST_P(RaportOdczytu, PlikiIWpisy) {
 INSTANTIATE_TEST_SUITE_P(Katalog, RaportOdczytu, ::testing::ValuesIn(PRZYPADKI_RAPORTU),
                          [](const auto& i) { return std::string(i.param.nazwa); });
 
+#ifndef _WIN32
 // A file that cannot be read leaves its table at 0, the others are read in full.
 TEST(RaportOdczytu, NieczytelnyPlikZostawiaZera) {
     testy::TymczasowyFolder folder;
@@ -162,6 +167,7 @@ TEST(RaportOdczytu, NieczytelnyPlikZostawiaZera) {
     EXPECT_EQ(s.bok_a2, wydany().bok_a2);
     EXPECT_EQ(s.wys_ha, wydany().wys_ha);
 }
+#endif
 
 // --- the entries the derivation holds exactly ---
 
