@@ -327,7 +327,6 @@ struct Niepowodzenie {
     Kto kto;
     bool folder_istnieje;
     bool starszy_plik;
-    bool katalog_w_miejscu_pliku;
     const char* przyczyna;
 };
 
@@ -344,10 +343,8 @@ TEST_P(NieudanyZapisDoFolderu, KomunikatBezPlikuTymczasowego) {
         // Owner-only writing, whatever the umask: closed to nobody.
         fs::permissions(m.folder(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                         fs::perms::others_read | fs::perms::others_exec);
-        for (const Plik& plik : PLIKI) {
-            if (n.starszy_plik) testy::zapisz_plik(m.folder() / plik.nazwa, STARSZA_TRESC);
-            if (n.katalog_w_miejscu_pliku) fs::create_directory(m.folder() / plik.nazwa);
-        }
+        if (n.starszy_plik)
+            for (const Plik& plik : PLIKI) testy::zapisz_plik(m.folder() / plik.nazwa, STARSZA_TRESC);
         przed = testy::zawartosc_folderu(m.folder());
     }
 
@@ -373,12 +370,8 @@ TEST_P(NieudanyZapisDoFolderu, KomunikatBezPlikuTymczasowego) {
     ASSERT_EQ(wyniki.size(), std::size(PLIKI));
     for (std::size_t i = 0; i < wyniki.size(); ++i) {
         EXPECT_EQ(wyniki[i], komunikat(m.folder(), PLIKI[i].nazwa, n.przyczyna));
-        const fs::path sciezka = m.folder() / PLIKI[i].nazwa;
         if (n.starszy_plik) {
-            EXPECT_EQ(testy::czytaj_plik(sciezka), STARSZA_TRESC);
-        }
-        if (n.katalog_w_miejscu_pliku) {
-            EXPECT_TRUE(fs::is_directory(sciezka) && fs::is_empty(sciezka));
+            EXPECT_EQ(testy::czytaj_plik(m.folder() / PLIKI[i].nazwa), STARSZA_TRESC);
         }
     }
     if (n.folder_istnieje) {
@@ -390,12 +383,12 @@ TEST_P(NieudanyZapisDoFolderu, KomunikatBezPlikuTymczasowego) {
 }
 
 const Niepowodzenie NIEPOWODZENIA[] = {
-    {"no such folder", Kto::ten_proces, false, false, false, "No such file or directory"},
-    {"folder at the final name", Kto::ten_proces, true, false, true, "Is a directory"},
+    // A folder at the final name: test_bledy_zapisu.cpp.
+    {"no such folder", Kto::ten_proces, false, false, "No such file or directory"},
 #ifndef _WIN32
     // Root may write anywhere; nobody may not write into root's folder (0755).
-    {"folder not writable", Kto::nobody, true, true, false, "Permission denied"},
-    {"file size limit", Kto::limit_pliku, true, true, false, "File too large"},
+    {"folder not writable", Kto::nobody, true, true, "Permission denied"},
+    {"file size limit", Kto::limit_pliku, true, true, "File too large"},
 #endif
 };
 
