@@ -1,6 +1,6 @@
 // What all construction files share: the frame, the element forms, the label
-// places, the figures as point and segment tables, and the saving under a
-// temporary name. The four writers only say which lines their file holds.
+// places and the figures as point and segment tables. The four writers only
+// say which lines their file holds.
 #pragma once
 
 #include <cstdint>
@@ -58,10 +58,5 @@ int64_t iloczyn(int64_t a, int64_t b);
 
 // Area of a trapezoid with height h and bases d and g, halved toward zero.
 int64_t pole_trapezu(int64_t h, int64_t d, int64_t g);
-
-// Writes tresc under a temporary name in folder (empty: the working folder) and
-// renames it over nazwa there once complete; on failure removes what it created
-// and returns the message, which names the file as folder/nazwa.
-BladZapisu zapisz_plik(const std::string& folder, const std::string& nazwa, const std::string& tresc);
 
 }  // namespace dreiecke::konstrukcja

@@ -3,16 +3,12 @@
 // the final name only once complete, so no half-written file ever carries it.
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include "export/zapis_atomowy.h"
 #include "katalog/stan.h"
 
 namespace dreiecke {
-
-// Empty when the file was written; otherwise the German message for the save
-// menu, e.g. "Fehler: dreieck_7_8.zir nicht geschrieben: Permission denied".
-using BladZapisu = std::optional<std::string>;
 
 BladZapisu zapisz_zbior_2_trojk(Stan& s);       // dreieck_<p1>_<p2>.zir
 BladZapisu zapisz_zbiory_trojk_trap(Stan& s);   // dreieck_<p3>_trapez.zir
