@@ -60,10 +60,13 @@ License: Expat
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 
-# The changelog's newest entry is the project version.
+# The changelog's newest entry and the man page's heading name the project
+# version.
 file(STRINGS ${CMAKE_SOURCE_DIR}/docs/changelog dreiecke_wpis LIMIT_COUNT 1)
-if(NOT dreiecke_wpis MATCHES "^dreiecke \\(${PROJECT_VERSION}\\)")
-  message(FATAL_ERROR "docs/changelog does not begin with version ${PROJECT_VERSION}")
+file(STRINGS ${CMAKE_SOURCE_DIR}/docs/dreiecke.1 dreiecke_naglowek REGEX "^\\.TH ")
+if(NOT dreiecke_wpis MATCHES "^dreiecke \\(${PROJECT_VERSION}\\)" OR
+   NOT dreiecke_naglowek MATCHES "\"dreiecke ${PROJECT_VERSION}\"")
+  message(FATAL_ERROR "docs/changelog and the .TH line of docs/dreiecke.1 must name version ${PROJECT_VERSION}")
 endif()
 
 set(CPACK_PACKAGE_NAME dreiecke)
