@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: a normal build with
 # warnings as errors, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the Windows build under Wine.
+# UndefinedBehaviorSanitizer, the README's first command on a clean copy, the
+# Debian package, and the Windows build under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 . tools/pakiety.sh
-zainstaluj_brakujace cmake g++ make pkg-config libgtest-dev libvterm-dev libxml2-utils libbenchmark-dev locales librsvg2-bin libpng-dev
+zainstaluj_brakujace cmake g++ make pkg-config libgtest-dev libvterm-dev libxml2-utils libbenchmark-dev locales \
+  libcli11-dev git dpkg-dev file lintian \
+  librsvg2-bin libpng-dev
 
 # A German locale shows that numbers are read and written the same way under it.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
@@ -25,6 +28,22 @@ for wariant in zwykly sanitizer; do
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "build/$wariant" --output-on-failure -j"$rdzenie"
 done
+
+# What a new user does first: the README's first command, on a copy of the
+# tracked files alone (a file not added to git is missing there, as in a fresh
+# clone; build folders too), with no keys to read, so that the program ends at
+# once. It must build and exit with status 0.
+echo "== tools/uruchom.sh on a clean copy"
+kopia=$(mktemp -d)
+trap 'rm -rf "$kopia"' EXIT
+git ls-files -z |
+  while IFS= read -r -d '' plik; do if [ -e "$plik" ]; then printf '%s\0' "$plik"; fi; done |
+  tar -c --null -T - | tar -x -C "$kopia"
+start=$SECONDS
+(cd "$kopia" && tools/uruchom.sh </dev/null >/dev/null)
+echo "built and ended in $((SECONDS - start)) s"
+
+tools/test_paket.sh build/zwykly
 
 if [ -x tools/testy_windows.sh ]; then
   echo "== Windows build under Wine"

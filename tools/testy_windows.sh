@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The Windows program: cross-built with MinGW-w64, its tests run under Wine
-# through ctest, and the program itself driven by keys in tmux. Installs the
-# packages it needs when they are missing. Build folder: build-win.
+# through ctest, the program itself driven by keys in tmux, and its .zip
+# package. Installs the packages it needs when they are missing. Build folder:
+# build-win.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 . tools/pakiety.sh
-zainstaluj_brakujace cmake make mingw-w64 wine wine64 tmux googletest libxml2-utils
+zainstaluj_brakujace cmake make mingw-w64 wine wine64 tmux googletest libxml2-utils libcli11-dev unzip
 
 build=build-win
 rdzenie=$(nproc)
@@ -18,5 +19,27 @@ echo "== Windows tests under Wine (unit, layout, expected files, tmux end-to-end
 # The Wine server of this build's prefix is stopped at the end, also on failure.
 export WINEPREFIX
 WINEPREFIX=$(realpath "$build/wine")
-trap 'wineserver -k 2>/dev/null || true' EXIT
+paczka=$(mktemp -d)
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$paczka"' EXIT
 ctest --test-dir "$build" --output-on-failure -j"$rdzenie"
+
+echo "== Windows package (.zip)"
+cpack --config "$build/CPackConfig.cmake" -G ZIP -B "$paczka" >"$paczka/cpack.log" 2>&1 || {
+  cat "$paczka/cpack.log"
+  exit 1
+}
+wersja=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+katalog=dreiecke-$wersja-windows-x86_64
+zip=$paczka/$katalog.zip
+echo "$(basename "$zip"): $(stat -c %s "$zip") bytes"
+# The program with the documents and the catalogue, in one folder.
+oczekiwane=$(printf "$katalog/%s\n" Daten/bok_a1.txt Daten/bok_a2.txt Daten/wys_ha.txt LICENSE README.md dreiecke.exe)
+zawartosc=$(unzip -Z1 "$zip" | grep -v '/$' | LC_ALL=C sort)
+if [ "$zawartosc" != "$oczekiwane" ]; then
+  printf 'The .zip holds:\n%s\nexpected:\n%s\n' "$zawartosc" "$oczekiwane" >&2
+  exit 1
+fi
+if [ "$(unzip -p "$zip" "$katalog/dreiecke.exe" | head -c 2)" != MZ ]; then
+  echo "dreiecke.exe in the .zip is no Windows program" >&2
+  exit 1
+fi

@@ -34,40 +34,53 @@ std::optional<int32_t> liczba_opcji(const std::string& nazwa, const std::string&
 
 [[noreturn]] void zakoncz(int status) { throw CLI::RuntimeError(status); }
 
+// A subcommand under the German headings, taking the global options too.
+CLI::App* polecenie(CLI::App& app, const char* nazwa, const char* opis) {
+    CLI::App* p = app.add_subcommand(nazwa, opis);
+    p->group("Befehle");
+    p->option_defaults()->group("Optionen");
+    p->get_help_ptr()->group("Optionen");
+    p->fallthrough();
+    return p;
+}
+
 }  // namespace
 
 void dodaj_polecenia(CLI::App& app, OpcjeRysunkow& rysunki, std::function<Stan&()> stan) {
-    app.add_flag("--svg", rysunki.svg, "neben jede .zir-Datei ein Bild (.svg) derselben Konstruktion schreiben");
+    // CLI11's own headings in German; the subcommands take them over.
+    app.get_formatter()->label("Positionals", "Argumente");
+    app.add_flag("--svg", rysunki.svg, "neben jede .zir-Datei ihr Bild (.svg) schreiben");
 
     auto liczby = std::make_shared<std::vector<std::string>>();
-    CLI::App* paar = app.add_subcommand(
+    CLI::App* paar = polecenie(app,
         "paar",
-        "Zwei Dreiecke nebeneinander: schreibt dreieck_N_M.zir wie das Menue mit\n"
-        "nr 1 = N und nr 2 = M. Mehrere Paare in einem Aufruf.\n"
+        "Zwei Dreiecke nebeneinander: schreibt dreieck_N_M.zir\n"
+        "wie das Menue mit nr 1 = N und nr 2 = M.\n"
+        "Mehrere Paare in einem Aufruf.\n"
         "Beispiel: dreiecke paar 6 38 7 12");
-    paar->add_option("N_M", *liczby, "Dreiecksnummern (1 bis 973), paarweise")->type_name("N M ...");
-    paar->fallthrough();
+    paar->add_option("N_M", *liczby, "Dreiecksnummern (1 bis 973), paarweise")->type_name("");
     paar->callback([liczby, stan] { zakoncz(polecenie_paar(stan(), *liczby, std::cout, std::cerr)); });
 
     auto grupy = std::make_shared<std::vector<std::string>>();
-    CLI::App* trapez = app.add_subcommand(
+    CLI::App* trapez = polecenie(app,
         "trapez",
-        "Ein Dreieck mit Trapez, zwei rechtwinkligen Trapezen und zwei\n"
-        "Parallelogrammen: schreibt die drei Dateien wie das Menue mit nr 3 = N und\n"
-        "den oberen Grundseiten G0 (Trapez), G1 und G2 (rechtwinklige Trapeze),\n"
-        "auch 0 oder negativ. Mehrere Vierergruppen in einem Aufruf.\n"
+        "Dreieck N mit Trapez, rechtwinkligen Trapezen und\n"
+        "Parallelogrammen: schreibt die drei Dateien wie das Menue\n"
+        "mit nr 3 = N und den oberen Grundseiten G0 (Trapez),\n"
+        "G1 und G2 (rechtwinklige Trapeze), auch 0 oder negativ.\n"
+        "Mehrere Vierergruppen in einem Aufruf.\n"
         "Beispiel: dreiecke trapez 7 10 20 4");
     trapez->add_option("N_G0_G1_G2", *grupy, "Dreiecksnummer und drei ganze Zahlen, in Vierergruppen")
-        ->type_name("N G0 G1 G2 ...");
-    trapez->fallthrough();
+        ->type_name("");
     trapez->callback([grupy, stan] { zakoncz(polecenie_trapez(stan(), *grupy, std::cout, std::cerr)); });
 
     auto t = std::make_shared<TekstyListy>();
-    CLI::App* liste = app.add_subcommand(
+    CLI::App* liste = polecenie(app,
         "liste",
-        "Die abgeleiteten Werte des Katalogs, ein Dreieck je Zeile: Nummer, a1, a2,\n"
-        "ha, a, b, c, hb, hc, U, F. Die Filter lassen sich kombinieren.\n"
-        "Beispiel: dreiecke liste --seite 13 --ganze-hoehen --format csv");
+        "Die abgeleiteten Werte des Katalogs, ein Dreieck je\n"
+        "Zeile: Nummer, a1, a2, ha, a, b, c, hb, hc, U, F.\n"
+        "Die Filter lassen sich kombinieren.\n"
+        "Beispiel: dreiecke liste --seite 15 --ganze-hoehen");
     liste->add_option("--format", t->format, "text (Spalten, Vorgabe), csv (RFC 4180) oder json")
         ->type_name("FORMAT");
     liste->add_option("--von", t->von, "erst ab Dreieck N")->type_name("N");
@@ -75,7 +88,6 @@ void dodaj_polecenia(CLI::App& app, OpcjeRysunkow& rysunki, std::function<Stan&(
     liste->add_option("--seite", t->seite, "nur Dreiecke mit a, b oder c = N")->type_name("N");
     liste->add_option("--ha", t->ha, "nur Dreiecke mit der Hoehe ha = N")->type_name("N");
     liste->add_flag("--ganze-hoehen", t->ganze_hoehen, "nur Dreiecke, deren hb und hc ganze Zahlen sind");
-    liste->fallthrough();
     liste->callback([t, stan] {
         bool blad = false;
         OpcjeListy o;

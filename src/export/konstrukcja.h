@@ -1,12 +1,9 @@
-// What the construction files share: the integer text and arithmetic of their
-// labels, and the saving under a temporary name.
+// What the construction files' labels share: their integer text and the
+// arithmetic of areas and perimeters.
 #pragma once
 
 #include <cstdint>
 #include <string>
-
-#include "katalog/stan.h"
-#include "export/zapis.h"
 
 namespace dreiecke::konstrukcja {
 
@@ -20,10 +17,5 @@ int64_t iloczyn(int64_t a, int64_t b);
 
 // Area of a trapezoid with height h and bases d and g, halved toward zero.
 int64_t pole_trapezu(int64_t h, int64_t d, int64_t g);
-
-// Writes tresc under a temporary name in folder (empty: the working folder) and
-// renames it over nazwa there once complete; on failure removes what it created
-// and returns the message, which names the file as folder/nazwa.
-BladZapisu zapisz_plik(const std::string& folder, const std::string& nazwa, const std::string& tresc);
 
 }  // namespace dreiecke::konstrukcja

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "arith/liczby_tekst.h"
-#include "export/konstrukcja.h"
 #include "export/opis_figury.h"
 #include "export/zapis_svg.h"
 #include "export/zapis_zir.h"
@@ -24,7 +23,7 @@ void nazwa_z_pamieci_3(Stan& s, const char* przedrostek, const char* koncowka) {
 ZapisanyPlik zapisz(const Stan& s, const std::string& nazwa, const std::string& tresc) {
     const std::string sciezka =
         s.folder_zapisu.empty() ? nazwa : (std::filesystem::path(s.folder_zapisu) / nazwa).string();
-    return {sciezka, konstrukcja::zapisz_plik(s.folder_zapisu, nazwa, tresc)};
+    return {sciezka, zapisz_plik(s.folder_zapisu, nazwa, tresc)};
 }
 
 // The .zir under nazwa_zbioru and, when pictures are asked for, its picture.

@@ -5,17 +5,13 @@
 // the file: the same name ending in .svg.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "export/zapis_atomowy.h"
 #include "katalog/stan.h"
 
 namespace dreiecke {
-
-// Empty when the file was written; otherwise the German message for the save
-// menu, e.g. "Fehler: dreieck_7_8.zir nicht geschrieben: Permission denied".
-using BladZapisu = std::optional<std::string>;
 
 // One file a writer attempted: its path as the messages name it (folder/name,
 // or the name alone in the working folder) and the message when it failed.

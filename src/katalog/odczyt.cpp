@@ -1,10 +1,15 @@
 #include "katalog/odczyt.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <locale>
+#include <system_error>
+
+#include "katalog/sprawdzenie.h"
 
 namespace dreiecke {
 
@@ -14,27 +19,50 @@ namespace {
 // any platform), read with formatted extraction in the classic locale. A failed
 // read sets failbit, after which every later extraction fails at once and leaves
 // its target unchanged; so the loop simply stops there. A file that cannot be
-// opened leaves the table as it was (zero at start).
-void czytaj_tabele(Stan& s, const std::string& sciezka, std::array<int32_t, 1000>& tabela) {
-    std::ifstream plik(sciezka, std::ios::in | std::ios::binary);
-    if (!plik.is_open()) return;
+// opened leaves the table as it was (zero at start). Only a regular file is
+// opened: a FIFO or a device would block the start or never end.
+RaportPliku czytaj_tabele(Stan& s, const std::string& sciezka, std::array<int32_t, 1000>& tabela) {
+    RaportPliku raport{sciezka, RaportPliku::Odczyt::czytany, 0};
+    std::error_code blad;
+    const std::filesystem::file_status status = std::filesystem::status(sciezka, blad);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        raport.odczyt = RaportPliku::Odczyt::brak;
+        return raport;
+    }
+    std::ifstream plik;
+    if (status.type() == std::filesystem::file_type::regular)
+        plik.open(sciezka, std::ios::in | std::ios::binary);
+    if (!plik.is_open()) {
+        raport.odczyt = RaportPliku::Odczyt::nieczytelny;
+        return raport;
+    }
     plik.imbue(std::locale::classic());
     for (int32_t i = 0; i < s.indeks && static_cast<std::size_t>(i) < tabela.size(); ++i) {
         plik >> tabela[static_cast<std::size_t>(i)];
+        if (plik.fail()) break;
+        ++raport.liczby;
         plik >> s.srednik;
         if (plik.fail()) break;
     }
+    return raport;
 }
 
 }  // namespace
 
-void odczyt_zbiorow_a1_a2_ha(Stan& s) { odczyt_zbiorow_a1_a2_ha(s, "Daten"); }
+RaportKatalogu odczyt_zbiorow_a1_a2_ha(Stan& s) { return odczyt_zbiorow_a1_a2_ha(s, "Daten"); }
 
-void odczyt_zbiorow_a1_a2_ha(Stan& s, const std::string& folder) {
+RaportKatalogu odczyt_zbiorow_a1_a2_ha(Stan& s, const std::string& folder) {
     s.indeks = LICZBA_TROJKATOW;
-    czytaj_tabele(s, folder + "/bok_a1.txt", s.bok_a1);
-    czytaj_tabele(s, folder + "/bok_a2.txt", s.bok_a2);
-    czytaj_tabele(s, folder + "/wys_ha.txt", s.wys_ha);
+    RaportKatalogu raport;
+    raport.pliki[0] = czytaj_tabele(s, folder + "/bok_a1.txt", s.bok_a1);
+    raport.pliki[1] = czytaj_tabele(s, folder + "/bok_a2.txt", s.bok_a2);
+    raport.pliki[2] = czytaj_tabele(s, folder + "/wys_ha.txt", s.wys_ha);
+    // Entries past the end of a short file are zeros that the file report
+    // already explains; only entries read in all three files are checked.
+    int32_t wszystkie = LICZBA_TROJKATOW;
+    for (const RaportPliku& p : raport.pliki) wszystkie = std::min(wszystkie, p.liczby);
+    sprawdz_wpisy(s, wszystkie, raport);
+    return raport;
 }
 
 }  // namespace dreiecke

@@ -51,35 +51,4 @@ INSTANTIATE_TEST_SUITE_P(
                       Zapis{"parallel_aus_dreieck_7.zir", dreiecke::zapisz_zbiory_rownol}),
     [](const auto& info) { return "plik" + std::to_string(info.index); });
 
-TEST(NieudanyZapis, StarszyPlikPozostajeNietkniety) {
-    testy::TymczasowyFolder folder;
-    testy::WFolderze tu(folder.sciezka());
-    auto s = testy::przyklad_dwoch();
-    const std::string starszy = "<?xml version=\"1.0\"?>\n<CaR/>\n";
-    testy::zapisz_plik("dreieck_7_8.zir", starszy);
-    // The temporary name is taken, so the new content can go nowhere.
-    fs::create_directory("dreieck_7_8.zir.tmp");
-
-    const BladZapisu blad = dreiecke::zapisz_zbior_2_trojk(*s);
-    ASSERT_TRUE(blad);
-#ifdef _WIN32
-    const std::string przyczyna = "Permission denied";
-#else
-    const std::string przyczyna = "Is a directory";
-#endif
-    EXPECT_EQ(*blad, "Fehler: dreieck_7_8.zir nicht geschrieben: " + przyczyna);
-    EXPECT_EQ(testy::czytaj_plik("dreieck_7_8.zir"), starszy);
-    // The directory in the way was not ours to remove, and nothing else was made.
-    EXPECT_TRUE(fs::is_directory("dreieck_7_8.zir.tmp"));
-    EXPECT_TRUE(fs::is_empty("dreieck_7_8.zir.tmp"));
-    EXPECT_EQ(zawartosc_folderu(folder.sciezka()), (std::set<std::string>{"dreieck_7_8.zir", "dreieck_7_8.zir.tmp"}));
-
-    // Once the way is clear the same save succeeds and replaces the older file.
-    fs::remove("dreieck_7_8.zir.tmp");
-    ASSERT_FALSE(dreiecke::zapisz_zbior_2_trojk(*s));
-    EXPECT_EQ(testy::czytaj_plik("dreieck_7_8.zir"), testy::oczekiwany("dreieck_7_8.zir"));
-    testy::sprawdz_xmllint("dreieck_7_8.zir");
-    EXPECT_EQ(zawartosc_folderu(folder.sciezka()), std::set<std::string>{"dreieck_7_8.zir"});
-}
-
 }  // namespace

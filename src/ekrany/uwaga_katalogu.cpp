@@ -1,0 +1,77 @@
+#include "ekrany/uwaga_katalogu.h"
+
+#include <cstddef>
+
+#include "arith/liczby_tekst.h"
+#include "katalog/sprawdzenie.h"
+#include "terminal/systemowa.h"
+
+namespace dreiecke {
+
+namespace {
+
+constexpr int KOLUMNA = 3;
+constexpr std::size_t SZEROKOSC = KOLUMNY_EKRANU - KOLUMNA + 1;
+
+std::string tekst_pliku(const RaportPliku& p) {
+    switch (p.odczyt) {
+        case RaportPliku::Odczyt::brak: return p.sciezka + ": fehlt";
+        case RaportPliku::Odczyt::nieczytelny: return p.sciezka + ": nicht lesbar";
+        case RaportPliku::Odczyt::czytany: break;
+    }
+    return p.sciezka + ": " + tekst_calkowity(p.liczby) + " von " + tekst_calkowity(LICZBA_TROJKATOW) +
+           " Zahlen gelesen";
+}
+
+std::string tekst_wady(Wada w) {
+    switch (w) {
+        case Wada::nie_dodatni: return "Wert nicht positiv";
+        case Wada::za_duzy: return "Wert groesser als " + tekst_calkowity(NAJWIEKSZA_WARTOSC);
+        case Wada::bok_b_niecalkowity: return "Seite b nicht ganzzahlig";
+        case Wada::bok_c_niecalkowity: return "Seite c nicht ganzzahlig";
+    }
+    return {};
+}
+
+// A long folder name keeps its end, where the file name is.
+std::string w_szerokosci(const std::string& linia) {
+    if (linia.size() <= SZEROKOSC) return linia;
+    return "..." + linia.substr(linia.size() - (SZEROKOSC - 3));
+}
+
+}  // namespace
+
+std::vector<std::string> linie_uwagi(const RaportKatalogu& raport) {
+    if (raport.kompletny()) return {};
+    std::vector<std::string> linie = {"Der Dreieckskatalog ist unvollstaendig oder fehlerhaft.", ""};
+    for (const RaportPliku& p : raport.pliki)
+        if (p.odczyt != RaportPliku::Odczyt::czytany || p.liczby < LICZBA_TROJKATOW) linie.push_back(tekst_pliku(p));
+    if (raport.bledne > 0) {
+        linie.push_back("");
+        linie.push_back(raport.bledne == 1 ? "1 Eintrag ist kein Dreieck dieses Katalogs:"
+                                           : tekst_calkowity(raport.bledne) + " Eintraege sind kein Dreieck dieses Katalogs:");
+        for (const BlednyWpis& b : raport.pierwsze_bledne)
+            linie.push_back("  Dreieck " + tekst_calkowity(b.numer) + ": " + tekst_wady(b.wada));
+        const auto reszta = raport.bledne - static_cast<int32_t>(raport.pierwsze_bledne.size());
+        if (reszta > 0) linie.push_back("  und " + tekst_calkowity(reszta) + " weitere");
+    }
+    linie.push_back("");
+    linie.push_back("Das Programm arbeitet mit dem Gelesenen weiter; was fehlt, ist 0.");
+    linie.push_back("");
+    linie.push_back("Weiter mit einer beliebigen Taste.");
+    linie.push_back("E beendet das Programm.");
+    for (std::string& linia : linie) linia = w_szerokosci(linia);
+    return linie;
+}
+
+bool uwaga_katalogu(const RaportKatalogu& raport, Konsola& k) {
+    const std::vector<std::string> linie = linie_uwagi(raport);
+    if (linie.empty()) return true;
+    k.czysc_ekran();
+    int wiersz = 2;
+    for (const std::string& linia : linie) k.pisz_w(KOLUMNA, wiersz++, linia);
+    const int klawisz = k.czytaj_klawisz();
+    return klawisz != 'E' && klawisz != 'e' && klawisz != KONIEC_WEJSCIA;
+}
+
+}  // namespace dreiecke

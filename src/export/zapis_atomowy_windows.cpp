@@ -1,0 +1,132 @@
+// Windows: a new file beside the final name, written whole, flushed to the
+// disk, and moved over the final name with the move itself written through.
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <algorithm>
+#include <system_error>
+
+#include "export/zapis_atomowy_system.h"
+
+namespace dreiecke::zapis_atomowy {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The errors a save meets, as the C library's texts, so that a message reads
+// the same as on POSIX systems.
+std::optional<std::errc> jako_errno(DWORD kod) {
+    switch (kod) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_DRIVE:
+        case ERROR_BAD_NETPATH:
+        case ERROR_BAD_NET_NAME:
+            return std::errc::no_such_file_or_directory;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return std::errc::permission_denied;
+        case ERROR_WRITE_PROTECT:
+            return std::errc::read_only_file_system;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return std::errc::no_space_on_device;
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS:
+            return std::errc::file_exists;
+        case ERROR_FILENAME_EXCED_RANGE:
+            return std::errc::filename_too_long;
+        case ERROR_INVALID_NAME:
+            return std::errc::invalid_argument;
+        case ERROR_NOT_ENOUGH_MEMORY:
+        case ERROR_OUTOFMEMORY:
+            return std::errc::not_enough_memory;
+        case ERROR_FILE_TOO_LARGE:
+            return std::errc::file_too_large;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The system's own English text for any other error.
+std::string powod(DWORD kod) {
+    if (const auto numer = jako_errno(kod)) return std::make_error_code(*numer).message();
+    wchar_t* tekst = nullptr;
+    const DWORD dlugosc = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, kod,
+        MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), reinterpret_cast<wchar_t*>(&tekst), 0, nullptr);
+    std::string wynik;
+    if (dlugosc > 0) {
+        const int bajty = ::WideCharToMultiByte(CP_UTF8, 0, tekst, static_cast<int>(dlugosc), nullptr, 0, nullptr, nullptr);
+        wynik.resize(static_cast<std::size_t>(std::max(bajty, 0)));
+        ::WideCharToMultiByte(CP_UTF8, 0, tekst, static_cast<int>(dlugosc), wynik.data(), bajty, nullptr, nullptr);
+    }
+    if (tekst) ::LocalFree(tekst);
+    while (!wynik.empty() && (wynik.back() == '\n' || wynik.back() == '\r' || wynik.back() == '.' || wynik.back() == ' '))
+        wynik.pop_back();
+    return wynik.empty() ? "Windows error " + std::to_string(kod) : wynik;
+}
+
+// CREATE_NEW refuses any entry at the name, whatever it is.
+HANDLE utworz(const fs::path& sciezka) {
+    return ::CreateFileW(sciezka.wstring().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                         nullptr);
+}
+
+bool zapisz_calosc(HANDLE plik, std::string_view tresc) {
+    while (!tresc.empty()) {
+        const DWORD porcja = static_cast<DWORD>(std::min<std::size_t>(tresc.size(), 1u << 30));
+        DWORD zapisane = 0;
+        if (!::WriteFile(plik, tresc.data(), porcja, &zapisane, nullptr)) return false;
+        if (zapisane == 0) {
+            ::SetLastError(ERROR_WRITE_FAULT);
+            return false;
+        }
+        tresc.remove_prefix(zapisane);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> zapisz(const fs::path& cel, std::string_view tresc) {
+    fs::path tymczasowy;
+    HANDLE plik = INVALID_HANDLE_VALUE;
+    for (int proba = 0; proba < PROBY_NAZWY && plik == INVALID_HANDLE_VALUE; ++proba) {
+        tymczasowy = nazwa_tymczasowa(cel);
+        plik = utworz(tymczasowy);
+        if (plik == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) return powod(::GetLastError());
+    }
+    if (plik == INVALID_HANDLE_VALUE) return powod(ERROR_FILE_EXISTS);
+
+    const std::wstring tymczasowy_w = tymczasowy.wstring();
+    const auto porzuc = [&](std::string przyczyna) -> std::optional<std::string> {
+        ::DeleteFileW(tymczasowy_w.c_str());
+        return przyczyna;
+    };
+    if (!zapisz_calosc(plik, tresc) || !::FlushFileBuffers(plik)) {
+        const DWORD kod = ::GetLastError();
+        ::CloseHandle(plik);
+        return porzuc(powod(kod));
+    }
+    if (!::CloseHandle(plik)) return porzuc(powod(::GetLastError()));
+
+    const std::wstring cel_w = cel.wstring();
+    if (!::MoveFileExW(tymczasowy_w.c_str(), cel_w.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD kod = ::GetLastError();
+        // A folder at the final name is refused as "access denied"; say what
+        // the POSIX rename says.
+        const DWORD atrybuty = ::GetFileAttributesW(cel_w.c_str());
+        if (kod == ERROR_ACCESS_DENIED && atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & FILE_ATTRIBUTE_DIRECTORY))
+            return porzuc(std::make_error_code(std::errc::is_a_directory).message());
+        return porzuc(powod(kod));
+    }
+    return std::nullopt;
+}
+
+}  // namespace dreiecke::zapis_atomowy

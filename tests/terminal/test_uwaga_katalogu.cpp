@@ -1,0 +1,90 @@
+// The lines of the notice on an incomplete catalogue, for reports made by hand:
+// what each kind of finding says, the count of invalid entries, and a folder
+// name too long for the screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ekrany/uwaga_katalogu.h"
+#include "katalog/stan.h"
+#include "terminal/systemowa.h"
+
+namespace {
+
+using dreiecke::RaportKatalogu;
+using dreiecke::RaportPliku;
+using dreiecke::Wada;
+using Odczyt = RaportPliku::Odczyt;
+using Linie = std::vector<std::string>;
+
+constexpr int N = dreiecke::LICZBA_TROJKATOW;
+
+RaportKatalogu raport(const std::string& folder) {
+    RaportKatalogu r;
+    const char* nazwy[] = {"/bok_a1.txt", "/bok_a2.txt", "/wys_ha.txt"};
+    for (int i = 0; i < 3; ++i) r.pliki[static_cast<std::size_t>(i)] = {folder + nazwy[i], Odczyt::czytany, N};
+    return r;
+}
+
+const Linie KONIEC = {"", "Das Programm arbeitet mit dem Gelesenen weiter; was fehlt, ist 0.", "",
+                      "Weiter mit einer beliebigen Taste.", "E beendet das Programm."};
+
+Linie z_koncem(Linie l) {
+    l.insert(l.begin(), {"Der Dreieckskatalog ist unvollstaendig oder fehlerhaft.", ""});
+    l.insert(l.end(), KONIEC.begin(), KONIEC.end());
+    return l;
+}
+
+TEST(UwagaKatalogu, KompletnyIWbudowanyBezUwagi) {
+    EXPECT_EQ(dreiecke::linie_uwagi(raport("Daten")), Linie{});
+    RaportKatalogu w;
+    w.wbudowany = true;
+    EXPECT_EQ(dreiecke::linie_uwagi(w), Linie{});
+}
+
+TEST(UwagaKatalogu, PlikiIBledneWpisy) {
+    RaportKatalogu r = raport("kat");
+    r.pliki[0].odczyt = Odczyt::nieczytelny;
+    r.pliki[0].liczby = 0;
+    r.pliki[1].liczby = 0;
+    r.pliki[2].odczyt = Odczyt::brak;
+    r.pliki[2].liczby = 0;
+    EXPECT_EQ(dreiecke::linie_uwagi(r),
+              z_koncem({"kat/bok_a1.txt: nicht lesbar", "kat/bok_a2.txt: 0 von 973 Zahlen gelesen", "kat/wys_ha.txt: fehlt"}));
+
+    r = raport("Daten");
+    r.bledne = 1;
+    r.pierwsze_bledne = {{973, Wada::za_duzy}};
+    EXPECT_EQ(dreiecke::linie_uwagi(r),
+              z_koncem({"", "1 Eintrag ist kein Dreieck dieses Katalogs:", "  Dreieck 973: Wert groesser als 46340"}));
+
+    r.bledne = 12;
+    r.pierwsze_bledne = {{1, Wada::nie_dodatni},
+                         {17, Wada::bok_b_niecalkowity},
+                         {18, Wada::bok_c_niecalkowity},
+                         {19, Wada::za_duzy},
+                         {20, Wada::nie_dodatni}};
+    r.pliki[1].liczby = 972;
+    EXPECT_EQ(dreiecke::linie_uwagi(r),
+              z_koncem({"Daten/bok_a2.txt: 972 von 973 Zahlen gelesen", "", "12 Eintraege sind kein Dreieck dieses Katalogs:",
+                        "  Dreieck 1: Wert nicht positiv", "  Dreieck 17: Seite b nicht ganzzahlig",
+                        "  Dreieck 18: Seite c nicht ganzzahlig", "  Dreieck 19: Wert groesser als 46340",
+                        "  Dreieck 20: Wert nicht positiv", "  und 7 weitere"}));
+}
+
+// The notice starts in column 3: a line keeps the end that fits, with "...".
+TEST(UwagaKatalogu, DlugiFolderMiesciSie) {
+    const std::string folder = "/" + std::string(200, 'o');
+    RaportKatalogu r = raport(folder);
+    r.pliki[2].odczyt = Odczyt::brak;
+    r.pliki[2].liczby = 0;
+    const Linie linie = dreiecke::linie_uwagi(r);
+    ASSERT_EQ(linie.size(), 3u + KONIEC.size());
+    const std::string koniec = "/wys_ha.txt: fehlt";
+    EXPECT_EQ(linie[2].size(), static_cast<std::size_t>(dreiecke::KOLUMNY_EKRANU - 2));
+    EXPECT_EQ(linie[2].substr(0, 4), "...o");
+    EXPECT_EQ(linie[2].substr(linie[2].size() - koniec.size()), koniec);
+}
+
+}  // namespace
