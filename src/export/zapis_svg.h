@@ -11,7 +11,7 @@
 namespace dreiecke::rysunek {
 
 // Sizes in drawing units (the file's coordinates).
-inline constexpr double SVG_PISMO = 0.25;         // label font size
+inline constexpr double SVG_PISMO = 0.2;          // label font size, as small as the file's label places need
 inline constexpr double SVG_GRUBOSC = 0.05;       // thick segments
 inline constexpr double SVG_PROMIEN = 0.07;       // point dots
 inline constexpr double SVG_MARGINES = 0.4;       // around everything drawn
