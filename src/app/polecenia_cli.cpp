@@ -44,6 +44,17 @@ CLI::App* polecenie(CLI::App& app, const char* nazwa, const char* opis) {
     return p;
 }
 
+using Obsluga = int (*)(Stan&, const std::vector<std::string>&, std::ostream&, std::ostream&);
+
+// A subcommand whose arguments are numbers, handed over as typed.
+void polecenie_z_liczbami(CLI::App& app, const char* nazwa, const char* opis, const char* argumenty,
+                          const char* opis_argumentow, Obsluga obsluga, const std::function<Stan&()>& stan) {
+    auto liczby = std::make_shared<std::vector<std::string>>();
+    CLI::App* p = polecenie(app, nazwa, opis);
+    p->add_option(argumenty, *liczby, opis_argumentow)->type_name("");
+    p->callback([liczby, obsluga, stan] { zakoncz(obsluga(stan(), *liczby, std::cout, std::cerr)); });
+}
+
 }  // namespace
 
 void dodaj_polecenia(CLI::App& app, OpcjeRysunkow& rysunki, std::function<Stan&()> stan) {
@@ -51,28 +62,21 @@ void dodaj_polecenia(CLI::App& app, OpcjeRysunkow& rysunki, std::function<Stan&(
     app.get_formatter()->label("Positionals", "Argumente");
     app.add_flag("--svg", rysunki.svg, "neben jede .zir-Datei ihr Bild (.svg) schreiben");
 
-    auto liczby = std::make_shared<std::vector<std::string>>();
-    CLI::App* paar = polecenie(app,
-        "paar",
-        "Zwei Dreiecke nebeneinander: schreibt dreieck_N_M.zir\n"
-        "wie das Menue mit nr 1 = N und nr 2 = M.\n"
-        "Mehrere Paare in einem Aufruf.\n"
-        "Beispiel: dreiecke paar 6 38 7 12");
-    paar->add_option("N_M", *liczby, "Dreiecksnummern (1 bis 973), paarweise")->type_name("");
-    paar->callback([liczby, stan] { zakoncz(polecenie_paar(stan(), *liczby, std::cout, std::cerr)); });
-
-    auto grupy = std::make_shared<std::vector<std::string>>();
-    CLI::App* trapez = polecenie(app,
-        "trapez",
-        "Dreieck N mit Trapez, rechtwinkligen Trapezen und\n"
-        "Parallelogrammen: schreibt die drei Dateien wie das Menue\n"
-        "mit nr 3 = N und den oberen Grundseiten G0 (Trapez),\n"
-        "G1 und G2 (rechtwinklige Trapeze), auch 0 oder negativ.\n"
-        "Mehrere Vierergruppen in einem Aufruf.\n"
-        "Beispiel: dreiecke trapez 7 10 20 4");
-    trapez->add_option("N_G0_G1_G2", *grupy, "Dreiecksnummer und drei ganze Zahlen, in Vierergruppen")
-        ->type_name("");
-    trapez->callback([grupy, stan] { zakoncz(polecenie_trapez(stan(), *grupy, std::cout, std::cerr)); });
+    polecenie_z_liczbami(app, "paar",
+                         "Zwei Dreiecke nebeneinander: schreibt dreieck_N_M.zir\n"
+                         "wie das Menue mit nr 1 = N und nr 2 = M.\n"
+                         "Mehrere Paare in einem Aufruf.\n"
+                         "Beispiel: dreiecke paar 6 38 7 12",
+                         "N_M", "Dreiecksnummern (1 bis 973), paarweise", polecenie_paar, stan);
+    polecenie_z_liczbami(app, "trapez",
+                         "Dreieck N mit Trapez, rechtwinkligen Trapezen und\n"
+                         "Parallelogrammen: schreibt die drei Dateien wie das Menue\n"
+                         "mit nr 3 = N und den oberen Grundseiten G0 (Trapez),\n"
+                         "G1 und G2 (rechtwinklige Trapeze), auch 0 oder negativ.\n"
+                         "Mehrere Vierergruppen in einem Aufruf.\n"
+                         "Beispiel: dreiecke trapez 7 10 20 4",
+                         "N_G0_G1_G2", "Dreiecksnummer und drei ganze Zahlen, in Vierergruppen", polecenie_trapez,
+                         stan);
 
     auto t = std::make_shared<TekstyListy>();
     CLI::App* liste = polecenie(app,
