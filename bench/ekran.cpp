@@ -154,6 +154,28 @@ void PelnePrzerysowanie(benchmark::State& stan) {
 }
 BENCHMARK(PelnePrzerysowanie);
 
+// The whole screen sent again from the model (Ctrl+L, a resize, a continue):
+// the list page with its menu.
+void PelneOdswiezenie(benchmark::State& stan) {
+    auto s = stan_z_katalogiem();
+    Terminal t;
+    Licznik l;
+    KonsolaPosix k(t.fd(), l, true);
+    t.wpisz('b');
+    wyswietl_liste(*s, k);
+    MENU_1(*s, k);
+    l.zeruj();
+
+    std::size_t operacje = 0;
+    for (auto _ : stan) {
+        k.odswiez();
+        ++operacje;
+    }
+    podsumuj(stan, l, operacje);
+    stan.SetLabel("cel: 1 zapis");
+}
+BENCHMARK(PelneOdswiezenie);
+
 // One key cycle as the user sees it: the key typed, the list page drawn (in
 // place or whole) and the menu written again, all sent before the menu reads
 // the next key. start prepares the state, klawisz gives the key for the state
@@ -203,9 +225,16 @@ void CyklWyboru1(benchmark::State& stan) {
 }
 BENCHMARK(CyklWyboru1);
 
-// The selection key 3 with selections 1 and 2 set on other triangles: three
-// selection lines and three marks change.
+// The selection key 3: sets and clears selection 3 in turn.
 void CyklWyboru3(benchmark::State& stan) {
+    cykl(stan, bez_zmian, [](const Stan&) { return '3'; }, "cel: 1 zapis, najwyzej 60 bajtow");
+}
+BENCHMARK(CyklWyboru3);
+
+// The selection key 3 with selections 1 and 2 set on other triangles: their
+// lines and marks are hidden and shown again, three selection lines and three
+// marks change at once.
+void CyklWyboru3ZWyborami1I2(benchmark::State& stan) {
     cykl(
         stan,
         [](Stan& s) {
@@ -213,9 +242,9 @@ void CyklWyboru3(benchmark::State& stan) {
             s.pamiec_2 = 2;
             s.numer = 3;
         },
-        [](const Stan&) { return '3'; }, "cel: 1 zapis, najwyzej 60 bajtow");
+        [](const Stan&) { return '3'; }, "trzy wiersze wyboru naraz");
 }
-BENCHMARK(CyklWyboru3);
+BENCHMARK(CyklWyboru3ZWyborami1I2);
 
 }  // namespace
 
