@@ -163,9 +163,49 @@ std::string EkranModel::komorka(int kolumna, int wiersz) const {
     return wy;
 }
 
+int EkranModel::widoczne_kolumny() const { return okno_k_ > 0 ? std::min(kolumny_, okno_k_) : kolumny_; }
+
+int EkranModel::widoczne_wiersze() const { return okno_w_ > 0 ? std::min(wiersze_, okno_w_) : wiersze_; }
+
+void EkranModel::znany_jak_chciany() {
+    const int kolumny = widoczne_kolumny();
+    const int wiersze = widoczne_wiersze();
+    for (int w = 0; w < wiersze_; ++w)
+        for (int k = 0; k < kolumny_; ++k) {
+            const auto i = static_cast<std::size_t>(w * kolumny_ + k);
+            znany_[i] = (w < wiersze && k < kolumny) ? chciany_[i] : NIEZNANA;
+        }
+}
+
+bool EkranModel::nic_nie_wiadomo() const {
+    return std::all_of(znany_.begin(), znany_.end(), [](char32_t z) { return z == NIEZNANA; });
+}
+
+void EkranModel::wyczyszczony() { std::fill(znany_.begin(), znany_.end(), U' '); }
+
+std::optional<EkranModel::Prostokat> EkranModel::zmieniony_prostokat() {
+    std::optional<Prostokat> p;
+    for (int w = 0; w < widoczne_wiersze(); ++w)
+        for (int k = 0; k < widoczne_kolumny(); ++k) {
+            const auto i = static_cast<std::size_t>(w * kolumny_ + k);
+            if (chciany_[i] == znany_[i]) continue;
+            if (!p) p = Prostokat{k + 1, k + 1, w + 1, w + 1};
+            p->kolumna_od = std::min(p->kolumna_od, k + 1);
+            p->kolumna_do = std::max(p->kolumna_do, k + 1);
+            p->wiersz_do = w + 1;
+        }
+    znany_jak_chciany();
+    return p;
+}
+
+char32_t EkranModel::znak(int kolumna, int wiersz) const {
+    if (kolumna < 1 || kolumna > kolumny_ || wiersz < 1 || wiersz > wiersze_) return U' ';
+    return chciany_[static_cast<std::size_t>((wiersz - 1) * kolumny_ + (kolumna - 1))];
+}
+
 std::string EkranModel::przebieg(const std::vector<char32_t>& znane) const {
-    const int kolumny = okno_k_ > 0 ? std::min(kolumny_, okno_k_) : kolumny_;
-    const int wiersze = okno_w_ > 0 ? std::min(wiersze_, okno_w_) : wiersze_;
+    const int kolumny = widoczne_kolumny();
+    const int wiersze = widoczne_wiersze();
     Pisarz p;
     p.k = znany_k_;
     p.w = znany_w_;
@@ -216,22 +256,15 @@ std::string EkranModel::przebieg(const std::vector<char32_t>& znane) const {
 }
 
 std::string EkranModel::aktualizacja() {
-    const bool nic_nie_wiadomo = std::all_of(znany_.begin(), znany_.end(), [](char32_t z) { return z == NIEZNANA; });
+    const bool od_zera = nic_nie_wiadomo();
     std::string wynik;
-    if (!nic_nie_wiadomo) wynik = przebieg(znany_);
+    if (!od_zera) wynik = przebieg(znany_);
     // From a cleared terminal, when that is shorter, and always when nothing is
     // known of what it shows (outside the grid too).
     const std::vector<char32_t> pusty(chciany_.size(), U' ');
     std::string od_nowa = CZYSC + przebieg(pusty);
-    if (nic_nie_wiadomo || od_nowa.size() < wynik.size()) wynik = std::move(od_nowa);
-
-    const int kolumny = okno_k_ > 0 ? std::min(kolumny_, okno_k_) : kolumny_;
-    const int wiersze = okno_w_ > 0 ? std::min(wiersze_, okno_w_) : wiersze_;
-    for (int w = 0; w < wiersze_; ++w)
-        for (int k = 0; k < kolumny_; ++k) {
-            const auto i = static_cast<std::size_t>(w * kolumny_ + k);
-            znany_[i] = (w < wiersze && k < kolumny) ? chciany_[i] : NIEZNANA;
-        }
+    if (od_zera || od_nowa.size() < wynik.size()) wynik = std::move(od_nowa);
+    znany_jak_chciany();
     if (!wynik.empty()) {
         znany_k_ = std::min(kursor_k_, okno_k_ > 0 ? okno_k_ : kolumny_ + 1);
         znany_w_ = std::min(kursor_w_, okno_w_ > 0 ? okno_w_ : wiersze_);

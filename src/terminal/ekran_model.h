@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,20 @@ public:
     // Only the cursor is no longer known (something else moved it).
     void zapomnij_kursor() { znany_k_ = 0; }
 
+    // For a console that writes rectangles of cells (Windows): whether nothing
+    // is known of what it shows; that it was just blanked; and the smallest
+    // rectangle (1-based, inclusive) around every cell that differs, after
+    // which the console is taken to show the wanted cells. No value when
+    // nothing differs.
+    bool nic_nie_wiadomo() const;
+    void wyczyszczony();
+    struct Prostokat {
+        int kolumna_od, kolumna_do, wiersz_od, wiersz_do;
+    };
+    std::optional<Prostokat> zmieniony_prostokat();
+    // The wanted cell's character: the code point, 30 for the glyph.
+    char32_t znak(int kolumna, int wiersz) const;
+
     // The wanted screen, to be put back after something else was shown.
     struct Obraz {
         std::vector<char32_t> komorki;
@@ -53,6 +68,9 @@ public:
 
 private:
     std::string przebieg(const std::vector<char32_t>& znane) const;
+    int widoczne_kolumny() const;
+    int widoczne_wiersze() const;
+    void znany_jak_chciany();
     void dopisz_komorke(std::string& wy, char32_t z) const;
     std::size_t bajty_komorki(char32_t z) const;
     void pisz_znak(char32_t z);

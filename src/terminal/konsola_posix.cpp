@@ -273,23 +273,15 @@ void KonsolaPosix::zatrzymaj_sie() {
 void KonsolaPosix::nowy_rozmiar() {
     const RozmiarOkna r = rozmiar_okna();
     model_->okno(r.kolumny, r.wiersze);
-    if (czeka_na_okno_) {
-        // The size notice is up and checks the size itself.
-        odswiez();
-        return;
-    }
-    if (!okno_wystarczy(r)) {
-        // The notice over the screen, and the screen back whole once the
-        // window is large enough again.
-        const EkranModel::Obraz ekran = model_->obraz();
+    if (!czeka_na_okno_) {
+        // While the notice is up it checks the size itself.
         czeka_na_okno_ = true;
-        const bool dalej = czekaj_na_rozmiar(*this, [this] { return rozmiar_okna(); });
+        const bool dalej = po_zmianie_okna(*this, *model_, [this] { return rozmiar_okna(); });
         czeka_na_okno_ = false;
         if (!dalej) {
             koniec_ = true;   // E at the notice: the program ends as on E
             return;
         }
-        model_->przywroc(ekran);
         const RozmiarOkna teraz = rozmiar_okna();
         model_->okno(teraz.kolumny, teraz.wiersze);
     }

@@ -152,5 +152,30 @@ TEST(EkranModel, ObrazWracaPoInnymEkranie) {
     EXPECT_EQ(ekran.kursor_wiersz(), 14);
 }
 
+// For a console that writes rectangles: the smallest one around the changes,
+// and none when nothing changed.
+TEST(EkranModel, ProstokatWokolZmian) {
+    EkranModel m(KOLUMNY, WIERSZE, true);
+    EXPECT_TRUE(m.nic_nie_wiadomo());
+    m.wyczyszczony();
+    EXPECT_FALSE(m.nic_nie_wiadomo());
+    EXPECT_FALSE(m.zmieniony_prostokat().has_value());
+
+    m.gotoxy(4, 3);
+    m.pisz("*");
+    m.gotoxy(70, 21);
+    m.pisz("Beschreiben nr 3: 3");
+    m.gotoxy(2, 13);
+    m.pisz(" ");   // a blank over a blank changes nothing
+    const auto p = m.zmieniony_prostokat();
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->kolumna_od, 4);
+    EXPECT_EQ(p->kolumna_do, 88);
+    EXPECT_EQ(p->wiersz_od, 3);
+    EXPECT_EQ(p->wiersz_do, 21);
+    EXPECT_EQ(m.znak(4, 3), U'*');
+    EXPECT_FALSE(m.zmieniony_prostokat().has_value());
+}
+
 }  // namespace
 }  // namespace testy
