@@ -44,6 +44,9 @@ protected:
     }
     static void zakoncz(ProgramPty& p) {
         p.wyslij("e");
+        ASSERT_NO_FATAL_FAILURE(oczekuj_konca_0(p));
+    }
+    static void oczekuj_konca_0(ProgramPty& p) {
         ASSERT_TRUE(p.czekaj_na_koniec()) << "the program did not end and was killed";
         EXPECT_TRUE(WIFEXITED(p.status()) && WEXITSTATUS(p.status()) == 0) << p.status();
         EXPECT_EQ(opis_ustawien(p.ustawienia()), opis_ustawien(p.ustawienia_przed()));
@@ -57,6 +60,23 @@ protected:
         p->wyslij("12");
         EXPECT_TRUE(p->czekaj_na_tekst("973): 12")) << p->ekran().obraz();
         return p;
+    }
+    // At the menu with triangle 2 current, or in the middle of an entry.
+    std::unique_ptr<ProgramPty> w_miejscu(bool w_zachecie) {
+        if (w_zachecie) return w_polowie_wpisu();
+        auto p = uruchom();
+        EXPECT_TRUE(czeka_na_klawisz(*p)) << p->ekran().obraz();
+        p->wyslij("n");
+        EXPECT_TRUE(p->czekaj([&] { return numer_w_wierszu(*p, 8) == " 2)*\n"; })) << p->ekran().obraz();
+        return p;
+    }
+    // The state is as it was: at the menu N moves on from triangle 2; in the
+    // entry the half-typed 12 is still there, one more digit makes 123.
+    static void dalej_z_miejsca(ProgramPty& p, bool w_zachecie) {
+        p.wyslij(w_zachecie ? "3\r" : "n");
+        const char* oczekiwany = w_zachecie ? " 123)*\n" : " 3)*\n";
+        EXPECT_TRUE(p.czekaj([&] { return numer_w_wierszu(p, 13) == oczekiwany; })) << p.ekran().obraz();
+        ASSERT_NO_FATAL_FAILURE(zakoncz(p));
     }
 
     TymczasowyFolder folder_;
@@ -73,15 +93,7 @@ void PrintTo(const Miejsce& m, std::ostream* os) { *os << m.nazwa; }
 class ZmianaOkna : public EkranWTerminalu, public ::testing::WithParamInterface<Miejsce> {};
 
 TEST_P(ZmianaOkna, ZaMaleToKomunikatPotemEkranCalyZPowrotem) {
-    std::unique_ptr<ProgramPty> p;
-    if (GetParam().w_zachecie) {
-        p = w_polowie_wpisu();
-    } else {
-        p = uruchom();
-        ASSERT_TRUE(czeka_na_klawisz(*p)) << p->ekran().obraz();
-        p->wyslij("n");
-        ASSERT_TRUE(p->czekaj([&] { return numer_w_wierszu(*p, 8) == " 2)*\n"; })) << p->ekran().obraz();
-    }
+    auto p = w_miejscu(GetParam().w_zachecie);
     const std::string przed = p->ekran().obraz();
     const int kursor_k = p->ekran().kursor_kolumna();
     const int kursor_w = p->ekran().kursor_wiersz();
@@ -98,17 +110,7 @@ TEST_P(ZmianaOkna, ZaMaleToKomunikatPotemEkranCalyZPowrotem) {
     ASSERT_TRUE(p->czekaj([&] { return p->ekran().obraz() == przed; })) << p->ekran().obraz();
     EXPECT_EQ(p->ekran().kursor_kolumna(), kursor_k);
     EXPECT_EQ(p->ekran().kursor_wiersz(), kursor_w);
-
-    if (GetParam().w_zachecie) {
-        // The half-typed entry is still there: one more digit makes 123.
-        p->wyslij("3\r");
-        EXPECT_TRUE(p->czekaj([&] { return numer_w_wierszu(*p, 13) == " 123)*\n"; })) << p->ekran().obraz();
-    } else {
-        // The state is as it was: N moves on from triangle 2.
-        p->wyslij("n");
-        EXPECT_TRUE(p->czekaj([&] { return numer_w_wierszu(*p, 13) == " 3)*\n"; })) << p->ekran().obraz();
-    }
-    ASSERT_NO_FATAL_FAILURE(zakoncz(*p));
+    dalej_z_miejsca(*p, GetParam().w_zachecie);
 }
 
 INSTANTIATE_TEST_SUITE_P(Miejsca, ZmianaOkna,
@@ -128,27 +130,14 @@ TEST_F(EkranWTerminalu, EWKomunikacieOZaMalymOknieKonczy) {
 class CtrlL : public EkranWTerminalu, public ::testing::WithParamInterface<Miejsce> {};
 
 TEST_P(CtrlL, RysujeEkranOdNowa) {
-    std::unique_ptr<ProgramPty> p;
-    if (GetParam().w_zachecie) {
-        p = w_polowie_wpisu();
-    } else {
-        p = uruchom();
-        ASSERT_TRUE(czeka_na_klawisz(*p)) << p->ekran().obraz();
-    }
+    auto p = w_miejscu(GetParam().w_zachecie);
     const std::string przed = p->ekran().obraz();
     // Another program wrote over the terminal.
     p->ekran().wpisz("\x1b[5;5Hwall: system going down\r\n\x1b[2K\x1b[14;90Hxx");
     ASSERT_NE(p->ekran().obraz(), przed);
     p->wyslij("\x0c");
     ASSERT_TRUE(p->czekaj([&] { return p->ekran().obraz() == przed; })) << p->ekran().obraz();
-    if (GetParam().w_zachecie) {
-        p->wyslij("\r");
-        EXPECT_TRUE(p->czekaj([&] { return numer_w_wierszu(*p, 8) == " 12)*\n"; })) << p->ekran().obraz();
-    } else {
-        p->wyslij("n");
-        EXPECT_TRUE(p->czekaj([&] { return numer_w_wierszu(*p, 8) == " 2)*\n"; })) << p->ekran().obraz();
-    }
-    ASSERT_NO_FATAL_FAILURE(zakoncz(*p));
+    dalej_z_miejsca(*p, GetParam().w_zachecie);
 }
 
 INSTANTIATE_TEST_SUITE_P(Miejsca, CtrlL,
@@ -168,13 +157,7 @@ void PrintTo(const Zatrzymanie& z, std::ostream* os) { *os << z.nazwa; }
 class ZatrzymanieIWznowienie : public EkranWTerminalu, public ::testing::WithParamInterface<Zatrzymanie> {};
 
 TEST_P(ZatrzymanieIWznowienie, UstawieniaPierwotnePotemTeSameIEkranTenSam) {
-    std::unique_ptr<ProgramPty> p;
-    if (GetParam().w_zachecie) {
-        p = w_polowie_wpisu();
-    } else {
-        p = uruchom();
-        ASSERT_TRUE(czeka_na_klawisz(*p)) << p->ekran().obraz();
-    }
+    auto p = w_miejscu(GetParam().w_zachecie);
     const std::string przed = p->ekran().obraz();
     const termios w_programie = p->ustawienia();
 
@@ -194,12 +177,7 @@ TEST_P(ZatrzymanieIWznowienie, UstawieniaPierwotnePotemTeSameIEkranTenSam) {
     ASSERT_TRUE(p->czekaj([&] {
         return p->ekran().obraz() == przed && opis_ustawien(p->ustawienia()) == opis_ustawien(w_programie);
     })) << p->ekran().obraz();
-
-    if (GetParam().w_zachecie) {
-        p->wyslij("3\r");
-        EXPECT_TRUE(p->czekaj([&] { return numer_w_wierszu(*p, 13) == " 123)*\n"; })) << p->ekran().obraz();
-    }
-    ASSERT_NO_FATAL_FAILURE(zakoncz(*p));
+    dalej_z_miejsca(*p, GetParam().w_zachecie);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sposoby, ZatrzymanieIWznowienie,
@@ -301,9 +279,7 @@ TEST_F(EkranWTerminalu, CtrlDWPustymWpisieKonczy) {
     p->wyslij("r");
     ASSERT_TRUE(czeka_na_wpis(*p)) << p->ekran().obraz();
     p->wyslij("\x04");
-    ASSERT_TRUE(p->czekaj_na_koniec()) << "the program did not end and was killed";
-    EXPECT_TRUE(WIFEXITED(p->status()) && WEXITSTATUS(p->status()) == 0) << p->status();
-    EXPECT_EQ(opis_ustawien(p->ustawienia()), opis_ustawien(p->ustawienia_przed()));
+    ASSERT_NO_FATAL_FAILURE(oczekuj_konca_0(*p));
 }
 
 TEST_F(EkranWTerminalu, CtrlZZPotokuNieKonczyWejscia) {
