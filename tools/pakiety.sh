@@ -1,4 +1,4 @@
-# Sourced by the test scripts: installs with apt-get those of the named Debian
+# Sourced by the set-up scripts: installs with apt-get those of the named Debian
 # packages that are not installed yet.
 zainstaluj_brakujace() {
   local brakujace=() p
@@ -7,7 +7,10 @@ zainstaluj_brakujace() {
   done
   if ((${#brakujace[@]})); then
     echo "== installing: ${brakujace[*]}"
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${brakujace[@]}" >/dev/null
+    # Root installs directly; anyone else through sudo, where there is one.
+    local jako=()
+    if [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null; then jako=(sudo); fi
+    "${jako[@]}" apt-get update -qq
+    "${jako[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${brakujace[@]}" >/dev/null
   fi
 }

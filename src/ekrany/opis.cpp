@@ -36,12 +36,39 @@ void naglowek(Konsola& k, const char* tytul, size_t dlugosc_kreski) {
     k.pisz_w(45, 2, std::string(dlugosc_kreski, '='));
 }
 
-// Messages of a failed save below the menu lines, cut to the screen's width.
+// Lines of at most szerokosc characters, broken between words; the blank at
+// a break is dropped, and only a word longer than a line is cut.
+std::vector<std::string> zawin(const std::string& tekst, size_t szerokosc) {
+    std::vector<std::string> linie;
+    std::string linia;
+    size_t od = 0;
+    while (od < tekst.size()) {
+        size_t koniec = tekst.find(' ', od);
+        if (koniec == std::string::npos) koniec = tekst.size();
+        std::string slowo = tekst.substr(od, koniec - od);
+        od = koniec + 1;
+        if (!linia.empty() && linia.size() + 1 + slowo.size() <= szerokosc) {
+            linia += ' ';
+            linia += slowo;
+            continue;
+        }
+        if (!linia.empty()) linie.push_back(linia);
+        while (slowo.size() > szerokosc) {
+            linie.push_back(slowo.substr(0, szerokosc));
+            slowo.erase(0, szerokosc);
+        }
+        linia = slowo;
+    }
+    if (!linia.empty() || linie.empty()) linie.push_back(linia);
+    return linie;
+}
+
+// Messages of a failed save below the menu lines, within the screen's width.
 void pokaz_bledy(Konsola& k, const std::vector<std::string>& bledy) {
     constexpr size_t szerokosc = 117 - 70 + 1;
     int wiersz = 11;
     for (const std::string& blad : bledy)
-        for (size_t od = 0; od < blad.size(); od += szerokosc) k.pisz_w(70, wiersz++, blad.substr(od, szerokosc));
+        for (const std::string& linia : zawin(blad, szerokosc)) k.pisz_w(70, wiersz++, linia);
     k.pisz_w(70, wiersz + 1, "Weiter mit einer beliebigen Taste.");
     // Any key, special ones too; at the end of input there is nothing to wait for.
     k.czytaj_klawisz();

@@ -1,15 +1,19 @@
 #include "terminal/konsola_posix.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
-#include <iterator>
 #include <string>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include "terminal/systemowa.h"
 #include "terminal/wpis_liczby.h"
 
 namespace dreiecke {
@@ -23,14 +27,48 @@ constexpr char KURSOR_NA_KONIEC[] = "\x1b[28;1H";
 // arrive before the bytes seen so far count as complete.
 constexpr int LIMIT_SEKWENCJI_MS = 50;
 
-// What the signal handler needs to put the terminal back. One console owns the
+constexpr int CTRL_L = 12;
+
+#if defined(__linux__) && defined(EXTPROC)
+#define TRYB_WPISU_Z_EXTPROC 1
+#endif
+
+// What the signal handlers need to put the terminal back. One console owns the
 // terminal at a time.
 struct termios g_pierwotne;
 volatile std::sig_atomic_t g_przywroc = 0;
 int g_fd_terminala = -1;
 
-constexpr int SYGNALY_KONCA[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-struct sigaction g_poprzednie[4];
+// Signals whose default action ends the process: the terminal is put back
+// before it ends. Those that are ignored (SIGPIPE, SIGXFSZ) or already caught
+// by someone else (a sanitizer's fault handlers) are left as they are.
+constexpr int SYGNALY_KONCA[] = {
+    SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+    SIGXFSZ, SIGPIPE, SIGSYS,  SIGTRAP,   SIGABRT, SIGSEGV, SIGBUS,  SIGFPE,    SIGILL,
+#ifdef SIGPOLL
+    SIGPOLL,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGEMT
+    SIGEMT,
+#endif
+};
+// A new window size, a stop asked for, a continue after a stop: handled in the
+// main flow, which the byte in the wake-up pipe gets out of its wait for input.
+constexpr int SYGNALY_ZDARZEN[] = {SIGWINCH, SIGTSTP, SIGCONT};
+constexpr int LICZBA_SYGNALOW = 65;
+struct sigaction g_poprzednie[LICZBA_SYGNALOW];
+bool g_nasz[LICZBA_SYGNALOW];
+
+volatile std::sig_atomic_t g_nowe_okno = 0;
+volatile std::sig_atomic_t g_zatrzymaj = 0;
+volatile std::sig_atomic_t g_wznowiony = 0;
+int g_budzik[2] = {-1, -1};
 
 void przywroc_po_sygnale(int sygnal) {
     if (g_przywroc) {
@@ -45,6 +83,36 @@ void przywroc_po_sygnale(int sygnal) {
     if (sygnal == SIGHUP) _exit(0);
     std::signal(sygnal, SIG_DFL);
     std::raise(sygnal);
+}
+
+void zaznacz_zdarzenie(int sygnal) {
+    const int blad = errno;
+    if (sygnal == SIGWINCH) g_nowe_okno = 1;
+    if (sygnal == SIGTSTP) g_zatrzymaj = 1;
+    if (sygnal == SIGCONT) g_wznowiony = 1;
+    const char bajt = 0;
+    ssize_t n = write(g_budzik[1], &bajt, 1);   // a full pipe already wakes the reader
+    (void)n;
+    errno = blad;
+}
+
+void przejmij(int sygnal, void (*obsluga)(int), bool tylko_domyslny) {
+    if (sygnal <= 0 || sygnal >= LICZBA_SYGNALOW) return;
+    struct sigaction akcja {};
+    akcja.sa_handler = obsluga;
+    sigemptyset(&akcja.sa_mask);
+    akcja.sa_flags = SA_RESTART;
+    if (sigaction(sygnal, nullptr, &g_poprzednie[sygnal]) != 0) return;
+    if (tylko_domyslny && g_poprzednie[sygnal].sa_handler != SIG_DFL) return;
+    g_nasz[sygnal] = sigaction(sygnal, &akcja, nullptr) == 0;
+}
+
+void oddaj_sygnaly() {
+    for (int i = 0; i < LICZBA_SYGNALOW; ++i)
+        if (g_nasz[i]) {
+            sigaction(i, &g_poprzednie[i], nullptr);
+            g_nasz[i] = false;
+        }
 }
 
 bool czy_kontynuacja(int bajt) { return (bajt & 0xC0) == 0x80; }
@@ -65,27 +133,44 @@ void WyjscieFd::zapisz(std::string_view bajty) {
 KonsolaPosix::KonsolaPosix(int fd_wejscia, Wyjscie& wyjscie, bool utf8)
     : fd_(fd_wejscia), wyjscie_(wyjscie), utf8_(utf8) {
     if (!isatty(fd_) || g_przywroc || tcgetattr(fd_, &g_pierwotne) != 0) return;
+    if (pipe2(g_budzik, O_CLOEXEC | O_NONBLOCK) != 0) return;
     terminal_ = true;
     g_fd_terminala = fd_;
     g_przywroc = 1;
-    struct sigaction akcja {};
-    akcja.sa_handler = przywroc_po_sygnale;
-    sigemptyset(&akcja.sa_mask);
-    for (size_t i = 0; i < std::size(SYGNALY_KONCA); ++i)
-        sigaction(SYGNALY_KONCA[i], &akcja, &g_poprzednie[i]);
+    model_.emplace(KOLUMNY_EKRANU, WIERSZE_EKRANU, utf8_);
+    const RozmiarOkna r = rozmiar_okna();
+    model_->okno(r.kolumny, r.wiersze);
+    for (int sygnal : SYGNALY_KONCA) przejmij(sygnal, przywroc_po_sygnale, true);
+#ifdef SIGRTMIN
+    for (int sygnal = SIGRTMIN; sygnal <= SIGRTMAX; ++sygnal) przejmij(sygnal, przywroc_po_sygnale, true);
+#endif
+    for (int sygnal : SYGNALY_ZDARZEN) przejmij(sygnal, zaznacz_zdarzenie, false);
 }
 
 KonsolaPosix::~KonsolaPosix() {
-    bufor_ += KURSOR_NA_KONIEC;
-    wyslij();
+    if (model_) {
+        wyjscie_.zapisz(model_->aktualizacja() + KURSOR_NA_KONIEC);
+    } else {
+        bufor_ += KURSOR_NA_KONIEC;
+        wyslij();
+    }
     if (!terminal_) return;
     tcsetattr(fd_, TCSANOW, &g_pierwotne);
+    oddaj_sygnaly();
     g_przywroc = 0;
-    for (size_t i = 0; i < std::size(SYGNALY_KONCA); ++i)
-        sigaction(SYGNALY_KONCA[i], &g_poprzednie[i], nullptr);
+    close(g_budzik[0]);
+    close(g_budzik[1]);
+    g_budzik[0] = g_budzik[1] = -1;
+    g_nowe_okno = 0;
+    g_zatrzymaj = 0;
+    g_wznowiony = 0;
 }
 
 void KonsolaPosix::gotoxy(int kolumna, int wiersz) {
+    if (model_) {
+        model_->gotoxy(kolumna, wiersz);
+        return;
+    }
     // The sequence has no meaning for positions below 1.
     if (kolumna < 1) kolumna = 1;
     if (wiersz < 1) wiersz = 1;
@@ -97,6 +182,10 @@ void KonsolaPosix::gotoxy(int kolumna, int wiersz) {
 }
 
 void KonsolaPosix::pisz(std::string_view tekst) {
+    if (model_) {
+        model_->pisz(tekst);
+        return;
+    }
     for (char c : tekst) {
         if (c == 30)
             bufor_ += utf8_ ? "\xE2\x96\xB2" : "^";
@@ -105,31 +194,117 @@ void KonsolaPosix::pisz(std::string_view tekst) {
     }
 }
 
-void KonsolaPosix::czysc_ekran() { bufor_ += "\x1b[2J\x1b[H"; }
+void KonsolaPosix::czysc_ekran() {
+    if (model_)
+        model_->czysc();
+    else
+        bufor_ += "\x1b[2J\x1b[H";
+}
 
 void KonsolaPosix::wyslij() {
+    if (model_) {
+        const std::string zmiany = model_->aktualizacja();
+        if (!zmiany.empty()) wyjscie_.zapisz(zmiany);
+        return;
+    }
     if (bufor_.empty()) return;
     wyjscie_.zapisz(bufor_);
     bufor_.clear();
 }
 
-void KonsolaPosix::tryb_klawiszy() {
-    if (!terminal_ || tryb_ == Tryb::klawisze) return;
+void KonsolaPosix::odswiez() {
+    if (model_) model_->zapomnij();
+    wyslij();
+}
+
+RozmiarOkna KonsolaPosix::rozmiar_okna() const {
+    struct winsize w {};
+    if (!terminal_ || ioctl(fd_, TIOCGWINSZ, &w) != 0) return {};
+    return {w.ws_col, w.ws_row};
+}
+
+void KonsolaPosix::ustaw_tryb() {
+    const Tryb chciany = wpis_ ? Tryb::wpis : Tryb::klawisze;
+    if (!terminal_ || tryb_ == chciany) return;
     struct termios t = g_pierwotne;
+#ifdef TRYB_WPISU_Z_EXTPROC
+    if (chciany == Tryb::wpis) {
+        // A line entry, edited and echoed by us: EXTPROC says so, and the line
+        // discipline hands every byte over as it comes, unechoed.
+        t.c_lflag |= ICANON | ECHO | ECHOE | ISIG | EXTPROC;
+        tcsetattr(fd_, TCSANOW, &t);
+        tryb_ = chciany;
+        return;
+    }
+#endif
     t.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
     t.c_lflag |= ISIG;   // Ctrl+C still interrupts
     t.c_cc[VMIN] = 1;
     t.c_cc[VTIME] = 0;
     tcsetattr(fd_, TCSANOW, &t);
-    tryb_ = Tryb::klawisze;
+    tryb_ = chciany;
 }
 
-void KonsolaPosix::tryb_liczb() {
-    if (!terminal_ || tryb_ == Tryb::liczby) return;
-    struct termios t = g_pierwotne;
-    t.c_lflag |= ICANON | ECHO | ECHOE | ISIG;
-    tcsetattr(fd_, TCSANOW, &t);
-    tryb_ = Tryb::liczby;
+int KonsolaPosix::sygnal_klawisza(int bajt) const {
+#ifdef TRYB_WPISU_Z_EXTPROC
+    // In the entry's mode the line discipline leaves the keys of the signals
+    // to us; they act as they do everywhere else.
+    if (tryb_ != Tryb::wpis || (g_pierwotne.c_lflag & ISIG) == 0 || bajt == _POSIX_VDISABLE) return 0;
+    if (bajt == g_pierwotne.c_cc[VINTR]) return SIGINT;
+    if (bajt == g_pierwotne.c_cc[VQUIT]) return SIGQUIT;
+    if (bajt == g_pierwotne.c_cc[VSUSP]) return SIGTSTP;
+#else
+    (void)bajt;
+#endif
+    return 0;
+}
+
+void KonsolaPosix::zatrzymaj_sie() {
+    // The shell gets its terminal as it left it, the cursor below the screens.
+    tcsetattr(fd_, TCSANOW, &g_pierwotne);
+    tryb_ = Tryb::nieznany;
+    wyjscie_.zapisz(KURSOR_NA_KONIEC);
+    model_->zapomnij_kursor();
+    // SIGSTOP and not SIGTSTP: a process group without a shell of its own
+    // (orphaned) would ignore the default action of SIGTSTP.
+    std::raise(SIGSTOP);
+}
+
+void KonsolaPosix::nowy_rozmiar() {
+    const RozmiarOkna r = rozmiar_okna();
+    model_->okno(r.kolumny, r.wiersze);
+    if (!czeka_na_okno_) {
+        // While the notice is up it checks the size itself.
+        czeka_na_okno_ = true;
+        const bool dalej = po_zmianie_okna(*this, *model_, [this] { return rozmiar_okna(); });
+        czeka_na_okno_ = false;
+        if (!dalej) {
+            koniec_ = true;   // E at the notice: the program ends as on E
+            return;
+        }
+        const RozmiarOkna teraz = rozmiar_okna();
+        model_->okno(teraz.kolumny, teraz.wiersze);
+    }
+    odswiez();
+}
+
+void KonsolaPosix::obsluz_sygnaly() {
+    if (g_zatrzymaj) {
+        g_zatrzymaj = 0;
+        zatrzymaj_sie();
+    }
+    if (g_wznowiony) {
+        // Whoever had the terminal meanwhile may have changed its mode, its
+        // size and what it shows.
+        g_wznowiony = 0;
+        tryb_ = Tryb::nieznany;
+        ustaw_tryb();
+        g_nowe_okno = 1;
+    }
+    if (g_nowe_okno) {
+        g_nowe_okno = 0;
+        nowy_rozmiar();
+    }
 }
 
 int KonsolaPosix::czytaj_bajt(int limit_ms) {
@@ -138,22 +313,41 @@ int KonsolaPosix::czytaj_bajt(int limit_ms) {
         odlozony_ = -2;
         return b;
     }
-    if (koniec_) return -1;
+    const auto koniec_czasu = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
     for (;;) {
+        if (model_) obsluz_sygnaly();
+        if (koniec_) return -1;
+        int czekaj_ms = -1;
         if (limit_ms >= 0) {
-            struct pollfd p {fd_, POLLIN, 0};
-            const int gotowe = poll(&p, 1, limit_ms);
-            if (gotowe == 0) return -2;
-            if (gotowe < 0) {
-                if (errno == EINTR) continue;
-                koniec_ = true;
-                return -1;
-            }
+            const auto reszta = std::chrono::duration_cast<std::chrono::milliseconds>(
+                koniec_czasu - std::chrono::steady_clock::now());
+            czekaj_ms = static_cast<int>(std::max<std::chrono::milliseconds::rep>(reszta.count(), 0));
         }
+        struct pollfd p[2] = {{fd_, POLLIN, 0}, {g_budzik[0], POLLIN, 0}};
+        const int gotowe = poll(p, model_ ? 2 : 1, czekaj_ms);
+        if (gotowe == 0) return -2;
+        if (gotowe < 0) {
+            if (errno == EINTR) continue;
+            koniec_ = true;
+            return -1;
+        }
+        if (model_ && (p[1].revents & POLLIN) != 0) {
+            char bajty[64];
+            while (read(g_budzik[0], bajty, sizeof bajty) > 0) {
+            }
+            continue;
+        }
+        if (p[0].revents == 0) continue;
         unsigned char c;
         const ssize_t n = read(fd_, &c, 1);
-        if (n == 1) return c;
-        if (n < 0 && errno == EINTR) continue;
+        if (n == 1) {
+            if (const int sygnal = sygnal_klawisza(c)) {
+                kill(0, sygnal);   // to our process group, as the terminal sends it
+                continue;
+            }
+            return c;
+        }
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         // End of file, or a terminal that hung up (EIO): no more input will come.
         koniec_ = true;
         return -1;
@@ -203,36 +397,58 @@ int KonsolaPosix::klawisz_od(int bajt) {
 }
 
 int KonsolaPosix::czytaj_klawisz() {
-    wyslij();
-    tryb_klawiszy();
-    return klawisz_od(czytaj_bajt(-1));
+    for (;;) {
+        wyslij();
+        ustaw_tryb();
+        const int klawisz = klawisz_od(czytaj_bajt(-1));
+        // Ctrl+L on a terminal of ours: the screen again, and the wait goes on.
+        if (model_ && klawisz == CTRL_L) {
+            odswiez();
+            continue;
+        }
+        return klawisz;
+    }
 }
 
 int KonsolaPosix::czytaj_klawisz_w_czasie(int limit_ms) {
     wyslij();
-    tryb_klawiszy();
+    ustaw_tryb();
     const int bajt = czytaj_bajt(limit_ms);
     if (bajt == -2) return BRAK_KLAWISZA;
-    return klawisz_od(bajt);
+    const int klawisz = klawisz_od(bajt);
+    if (model_ && klawisz == CTRL_L) {
+        odswiez();
+        return BRAK_KLAWISZA;
+    }
+    return klawisz;
 }
 
-Wpis KonsolaPosix::czytaj_liczbe() {
-    wyslij();
-    tryb_liczb();
+Wpis KonsolaPosix::wpis_z_wierszy() {
     // Line by line: a blank line is passed over, the entry keeps waiting.
     for (;;) {
         int b = czytaj_bajt(-1);
         if (b < 0) return Wpis{Wpis::Rodzaj::koniec, 0};
-        CzytnikWpisu czytnik;
+        CzytnikWpisu czytnik(false);
         for (; b >= 0; b = czytaj_bajt(-1)) {
             czytnik.dodaj(static_cast<char>(b));
             if (b == '\n') break;
         }
-        if (const auto wpis = czytnik.wynik()) {
-            if (wpis->rodzaj == Wpis::Rodzaj::koniec) koniec_ = true;
-            return *wpis;
-        }
+        if (const auto wpis = czytnik.wynik()) return *wpis;
     }
+}
+
+Wpis KonsolaPosix::czytaj_liczbe() {
+    if (!model_) {
+        wyslij();
+        return wpis_z_wierszy();
+    }
+    // Echoed by us where the prompt left the cursor; Ctrl+D on an empty line
+    // is the end of input, as in the terminal's own line editing.
+    wpis_ = true;
+    const Wpis wpis = wpis_z_klawiszy(*this, model_->kursor_kolumna(), model_->kursor_wiersz(), true);
+    wpis_ = false;
+    if (wpis.rodzaj == Wpis::Rodzaj::koniec) koniec_ = true;
+    return wpis;
 }
 
 }  // namespace dreiecke

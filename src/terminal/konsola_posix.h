@@ -1,13 +1,21 @@
-// Console on a POSIX terminal: VT100/ANSI sequences for placing the cursor and
-// clearing, termios for key-at-a-time reading. With standard input that is not
-// a terminal (a pipe, a file) no terminal mode is touched: keys are read byte by
-// byte and number entries line by line.
+// Console on a POSIX terminal: termios for key-at-a-time reading, a model of
+// the screen from which only what changed is sent (VT100/ANSI sequences), and
+// number entries edited and echoed by the program itself. Resizes, Ctrl+L and
+// a stop and continue repaint the screen from the model.
+//
+// With standard input that is not a terminal (a pipe, a file) no terminal mode
+// is touched and the terminal is not ours to model (what is typed there is
+// echoed behind our back): the text goes out as the screens write it, keys
+// are read byte by byte and number entries line by line.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "terminal/ekran_model.h"
 #include "terminal/konsola.h"
+#include "terminal/okno.h"
 
 namespace dreiecke {
 
@@ -44,26 +52,42 @@ public:
     int czytaj_klawisz() override;
     Wpis czytaj_liczbe() override;
 
-    // Sends the buffered screen text in one write.
+    // Sends the buffered screen text, or what changed on the screen, in one write.
     void wyslij();
+    // Sends the whole screen again, in one write.
+    void odswiez();
 
     int czytaj_klawisz_w_czasie(int limit_ms) override;
+
+    // The window's size as the terminal reports it; 0 x 0 when it does not.
+    RozmiarOkna rozmiar_okna() const;
 
 private:
     int czytaj_bajt(int limit_ms);   // -1 end of input, -2 nothing within the limit
     int pomin_sekwencje();           // rest of an escape sequence after Esc
     int klawisz_od(int bajt);         // the key that starts with this byte
-    void tryb_klawiszy();
-    void tryb_liczb();
-    enum class Tryb { nieznany, klawisze, liczby };
+    // Keys one at a time, unechoed; in a number entry (wpis_) the same, set as
+    // a line entry whose editing is ours where the system can say so.
+    void ustaw_tryb();
+    int sygnal_klawisza(int bajt) const;   // the signal a key stands for, or 0
+    // What the signal handlers asked for: a new window size, a stop, a continue.
+    void obsluz_sygnaly();
+    void zatrzymaj_sie();
+    void nowy_rozmiar();
+    Wpis wpis_z_wierszy();
+    Wpis wpis_edytowany();
+    enum class Tryb { nieznany, klawisze, wpis };
 
     int fd_;
     Wyjscie& wyjscie_;
     bool utf8_;
     std::string bufor_;
     bool terminal_ = false;          // fd_ is a terminal whose settings we change
+    std::optional<EkranModel> model_;   // on a terminal of ours
     Tryb tryb_ = Tryb::nieznany;
     bool koniec_ = false;
+    bool czeka_na_okno_ = false;     // the size notice is up
+    bool wpis_ = false;              // a number entry is being read
     int odlozony_ = -2;              // a byte read ahead and not yet used
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <vector>
 
 #define WIN32_LEAN_AND_MEAN
 #ifndef NOMINMAX
@@ -9,6 +11,9 @@
 #endif
 #include <conio.h>
 #include <windows.h>
+
+#include "terminal/okno.h"
+#include "terminal/systemowa.h"
 
 namespace dreiecke {
 
@@ -18,6 +23,7 @@ namespace {
 constexpr wchar_t TROJKAT_GLIF = L'\u25B2';
 
 constexpr char CTRL_C = 3;
+constexpr int CTRL_L = 12;
 constexpr char CTRL_Z = 26;
 
 // Below the 27 screen rows, so the prompt after the program does not overwrite
@@ -28,15 +34,56 @@ HANDLE uchwyt(void* h) { return static_cast<HANDLE>(h); }
 
 bool czy_uchwyt(HANDLE h) { return h != nullptr && h != INVALID_HANDLE_VALUE; }
 
+// Text in the console's code page as UTF-8, the model's text; the byte 30 stays.
+std::string na_utf8(std::string_view tekst) {
+    if (std::all_of(tekst.begin(), tekst.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(tekst);
+    UINT strona = GetConsoleOutputCP();
+    if (strona == 0) strona = CP_OEMCP;
+    const int dlugosc = static_cast<int>(std::min<size_t>(tekst.size(), std::numeric_limits<int>::max() / 4));
+    std::wstring szeroki(static_cast<size_t>(dlugosc), L'\0');
+    const int n = MultiByteToWideChar(strona, 0, tekst.data(), dlugosc, szeroki.data(), dlugosc);
+    if (n <= 0) return {};
+    std::string wynik(static_cast<size_t>(n) * 3, '\0');
+    const int m = WideCharToMultiByte(CP_UTF8, 0, szeroki.data(), n, wynik.data(), n * 3, nullptr, nullptr);
+    wynik.resize(static_cast<size_t>(std::max(m, 0)));
+    return wynik;
+}
+
+// Keys that _getch passes over without returning: left to it, they would
+// keep it waiting past a change of the window's size.
+bool sam_modyfikator(const KEY_EVENT_RECORD& k) {
+    if (k.uChar.UnicodeChar != 0) return false;
+    switch (k.wVirtualKeyCode) {
+        case VK_SHIFT:
+        case VK_CONTROL:
+        case VK_MENU:
+        case VK_CAPITAL:
+        case VK_NUMLOCK:
+        case VK_SCROLL:
+        case VK_LWIN:
+        case VK_RWIN:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 KonsolaWindows::KonsolaWindows()
-    : wyjscie_(GetStdHandle(STD_OUTPUT_HANDLE)), wejscie_(GetStdHandle(STD_INPUT_HANDLE)) {
+    : wyjscie_(GetStdHandle(STD_OUTPUT_HANDLE)),
+      wejscie_(GetStdHandle(STD_INPUT_HANDLE)),
+      model_(KOLUMNY_EKRANU, WIERSZE_EKRANU, true) {
     DWORD tryb = 0;
     konsola_wyjscia_ = czy_uchwyt(uchwyt(wyjscie_)) && GetConsoleMode(uchwyt(wyjscie_), &tryb);
     konsola_wejscia_ = czy_uchwyt(uchwyt(wejscie_)) && GetConsoleMode(uchwyt(wejscie_), &tryb);
     tryb_wejscia_ = tryb;
     if (!konsola_wejscia_) koniec_ = !czy_uchwyt(uchwyt(wejscie_));
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (konsola_wyjscia_ && GetConsoleScreenBufferInfo(uchwyt(wyjscie_), &info)) atrybuty_ = info.wAttributes;
+    // A change of the window's size comes as an input event.
+    if (konsola_wejscia_) SetConsoleMode(uchwyt(wejscie_), tryb_wejscia_ | ENABLE_WINDOW_INPUT);
 }
 
 KonsolaWindows::~KonsolaWindows() {
@@ -50,66 +97,112 @@ KonsolaWindows::~KonsolaWindows() {
 }
 
 void KonsolaWindows::gotoxy(int kolumna, int wiersz) {
-    wyslij();
-    if (!konsola_wyjscia_) return;
-    // Positions outside the buffer are refused by the console and change nothing.
-    const COORD pozycja{static_cast<SHORT>(kolumna - 1), static_cast<SHORT>(wiersz - 1)};
-    SetConsoleCursorPosition(GetStdHandle(STD_OUTPUT_HANDLE), pozycja);
+    if (konsola_wyjscia_)
+        model_.gotoxy(kolumna, wiersz);
+    else
+        wyslij();   // positions mean nothing in a file
 }
 
-void KonsolaWindows::pisz(std::string_view tekst) { bufor_ += tekst; }
+void KonsolaWindows::pisz(std::string_view tekst) {
+    if (konsola_wyjscia_)
+        model_.pisz(na_utf8(tekst));
+    else
+        bufor_ += tekst;
+}
+
+void KonsolaWindows::czysc_ekran() {
+    if (konsola_wyjscia_)
+        model_.czysc();
+    else
+        wyslij();
+}
+
+void KonsolaWindows::rysuj() {
+    const HANDLE h = uchwyt(wyjscie_);
+    if (model_.nic_nie_wiadomo()) {
+        // The whole buffer, as "cls" does, and the window back to its top,
+        // where row 1 is.
+        CONSOLE_SCREEN_BUFFER_INFO info;
+        if (GetConsoleScreenBufferInfo(h, &info)) {
+            const DWORD komorki = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+            DWORD zapisane = 0;
+            FillConsoleOutputCharacterW(h, L' ', komorki, COORD{0, 0}, &zapisane);
+            FillConsoleOutputAttribute(h, atrybuty_, komorki, COORD{0, 0}, &zapisane);
+            const SMALL_RECT okno{0, 0, static_cast<SHORT>(info.srWindow.Right - info.srWindow.Left),
+                                  static_cast<SHORT>(info.srWindow.Bottom - info.srWindow.Top)};
+            SetConsoleWindowInfo(h, TRUE, &okno);
+        }
+        model_.wyczyszczony();
+    }
+    if (const auto p = model_.zmieniony_prostokat()) {
+        // One write of the rectangle around every changed cell.
+        const SHORT szerokosc = static_cast<SHORT>(p->kolumna_do - p->kolumna_od + 1);
+        const SHORT wysokosc = static_cast<SHORT>(p->wiersz_do - p->wiersz_od + 1);
+        std::vector<CHAR_INFO> komorki(static_cast<size_t>(szerokosc) * static_cast<size_t>(wysokosc));
+        size_t i = 0;
+        for (int w = p->wiersz_od; w <= p->wiersz_do; ++w)
+            for (int k = p->kolumna_od; k <= p->kolumna_do; ++k, ++i) {
+                const char32_t z = model_.znak(k, w);
+                komorki[i].Char.UnicodeChar =
+                    z == 30 ? TROJKAT_GLIF : z < 0x10000 ? static_cast<wchar_t>(z) : L'?';
+                komorki[i].Attributes = atrybuty_;
+            }
+        SMALL_RECT obszar{static_cast<SHORT>(p->kolumna_od - 1), static_cast<SHORT>(p->wiersz_od - 1),
+                          static_cast<SHORT>(p->kolumna_do - 1), static_cast<SHORT>(p->wiersz_do - 1)};
+        WriteConsoleOutputW(h, komorki.data(), COORD{szerokosc, wysokosc}, COORD{0, 0}, &obszar);
+    }
+    // Behind text that ends in the last column the cursor stays in it.
+    const SHORT kolumna = static_cast<SHORT>(std::min(model_.kursor_kolumna(), KOLUMNY_EKRANU) - 1);
+    SetConsoleCursorPosition(h, COORD{kolumna, static_cast<SHORT>(model_.kursor_wiersz() - 1)});
+}
 
 void KonsolaWindows::wyslij() {
-    if (bufor_.empty()) return;
     if (konsola_wyjscia_) {
-        // Through UTF-16, so that the byte 30 shows as the triangle in every
-        // code page and font.
-        UINT strona = GetConsoleOutputCP();
-        if (strona == 0) strona = CP_OEMCP;
-        const int dlugosc = static_cast<int>(std::min<size_t>(bufor_.size(), std::numeric_limits<int>::max()));
-        std::wstring szeroki(static_cast<size_t>(dlugosc), L'\0');
-        const int n = MultiByteToWideChar(strona, 0, bufor_.data(), dlugosc, szeroki.data(), dlugosc);
-        szeroki.resize(static_cast<size_t>(std::max(n, 0)));
-        std::replace(szeroki.begin(), szeroki.end(), static_cast<wchar_t>(30), TROJKAT_GLIF);
-        size_t od = 0;
-        while (od < szeroki.size()) {
-            const DWORD porcja = static_cast<DWORD>(std::min<size_t>(szeroki.size() - od, 8192));
-            DWORD zapisane = 0;
-            if (!WriteConsoleW(uchwyt(wyjscie_), szeroki.data() + od, porcja, &zapisane, nullptr) ||
-                zapisane == 0)
-                break;   // a console that went away: nothing left to show it to
-            od += zapisane;
-        }
-    } else if (czy_uchwyt(uchwyt(wyjscie_))) {
+        rysuj();
+        return;
+    }
+    if (bufor_.empty()) return;
+    if (czy_uchwyt(uchwyt(wyjscie_))) {
         size_t od = 0;
         while (od < bufor_.size()) {
             const DWORD porcja = static_cast<DWORD>(std::min<size_t>(bufor_.size() - od, 1 << 16));
             DWORD zapisane = 0;
             if (!WriteFile(uchwyt(wyjscie_), bufor_.data() + od, porcja, &zapisane, nullptr) ||
                 zapisane == 0)
-                break;
+                break;   // a reader that went away: nothing left to show it to
             od += zapisane;
         }
     }
     bufor_.clear();
 }
 
-void KonsolaWindows::czysc_ekran() {
-    // The whole buffer, as "cls" does, without starting a command interpreter.
+void KonsolaWindows::odswiez() {
+    model_.zapomnij();
     wyslij();
-    if (!konsola_wyjscia_) return;
-    const HANDLE h = uchwyt(wyjscie_);
-    CONSOLE_SCREEN_BUFFER_INFO info;
-    if (!GetConsoleScreenBufferInfo(h, &info)) return;
-    const DWORD komorki = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
-    DWORD zapisane = 0;
-    FillConsoleOutputCharacterW(h, L' ', komorki, COORD{0, 0}, &zapisane);
-    FillConsoleOutputAttribute(h, info.wAttributes, komorki, COORD{0, 0}, &zapisane);
-    // The window back to the top of the buffer, where row 1 is.
-    const SMALL_RECT okno{0, 0, static_cast<SHORT>(info.srWindow.Right - info.srWindow.Left),
-                          static_cast<SHORT>(info.srWindow.Bottom - info.srWindow.Top)};
-    SetConsoleWindowInfo(h, TRUE, &okno);
-    SetConsoleCursorPosition(h, COORD{0, 0});
+}
+
+bool KonsolaWindows::zdarzenia_okna() {
+    const HANDLE h = uchwyt(wejscie_);
+    for (;;) {
+        INPUT_RECORD zdarzenie;
+        DWORD ile = 0;
+        if (WaitForSingleObject(h, INFINITE) == WAIT_FAILED) return true;
+        if (!PeekConsoleInputW(h, &zdarzenie, 1, &ile)) return true;   // the read that follows says why
+        if (ile == 0) continue;
+        if (zdarzenie.EventType == KEY_EVENT && zdarzenie.Event.KeyEvent.bKeyDown &&
+            !sam_modyfikator(zdarzenie.Event.KeyEvent))
+            return true;   // a key for _getch
+        ReadConsoleInputW(h, &zdarzenie, 1, &ile);
+        if (zdarzenie.EventType != WINDOW_BUFFER_SIZE_EVENT || czeka_na_okno_ || !konsola_wyjscia_) continue;
+        czeka_na_okno_ = true;
+        const bool dalej = po_zmianie_okna(*this, model_, [this] {
+            const Rozmiar r = rozmiar_okna();
+            return RozmiarOkna{r.kolumny, r.wiersze};
+        });
+        czeka_na_okno_ = false;
+        if (!dalej) return false;
+        odswiez();
+    }
 }
 
 int KonsolaWindows::klawisz_konsoli() {
@@ -118,6 +211,10 @@ int KonsolaWindows::klawisz_konsoli() {
     DWORD zdarzenia = 0;
     if (!GetNumberOfConsoleInputEvents(uchwyt(wejscie_), &zdarzenia)) {
         koniec_ = true;
+        return KONIEC_WEJSCIA;
+    }
+    if (!zdarzenia_okna()) {
+        koniec_ = true;   // E at the size notice
         return KONIEC_WEJSCIA;
     }
     const int kod = _getch();
@@ -162,9 +259,18 @@ int KonsolaWindows::klawisz_z_bajtow() {
 }
 
 int KonsolaWindows::czytaj_klawisz() {
-    wyslij();
-    if (koniec_) return KONIEC_WEJSCIA;
-    return konsola_wejscia_ ? klawisz_konsoli() : klawisz_z_bajtow();
+    for (;;) {
+        wyslij();
+        if (koniec_) return KONIEC_WEJSCIA;
+        if (!konsola_wejscia_) return klawisz_z_bajtow();
+        const int kod = klawisz_konsoli();
+        // Ctrl+L: the screen again, and the wait goes on.
+        if (kod == CTRL_L && konsola_wyjscia_) {
+            odswiez();
+            continue;
+        }
+        return kod;
+    }
 }
 
 bool KonsolaWindows::klawisz_czeka() {
@@ -187,7 +293,14 @@ int KonsolaWindows::czytaj_klawisz_w_czasie(int limit_ms) {
     const ULONGLONG koniec_czasu = GetTickCount64() + static_cast<ULONGLONG>(std::max(limit_ms, 0));
     for (;;) {
         if (koniec_) return KONIEC_WEJSCIA;
-        if (klawisz_czeka()) return czytaj_klawisz();
+        if (klawisz_czeka()) {
+            const int kod = konsola_wejscia_ ? klawisz_konsoli() : klawisz_z_bajtow();
+            if (kod == CTRL_L && konsola_wejscia_ && konsola_wyjscia_) {
+                odswiez();
+                continue;
+            }
+            return kod;
+        }
         if (GetTickCount64() >= koniec_czasu) return BRAK_KLAWISZA;
         Sleep(10);
     }
@@ -215,7 +328,7 @@ bool KonsolaWindows::wiersz_konsoli(CzytnikWpisu& czytnik) {
             if (z == L'\n') caly = true;
         }
     }
-    SetConsoleMode(h, tryb_wejscia_);
+    SetConsoleMode(h, tryb_wejscia_ | ENABLE_WINDOW_INPUT);
     return cokolwiek;
 }
 
@@ -232,6 +345,11 @@ bool KonsolaWindows::wiersz_z_bajtow(CzytnikWpisu& czytnik) {
 
 Wpis KonsolaWindows::czytaj_liczbe() {
     wyslij();
+    if (konsola_wejscia_ && konsola_wyjscia_ && !koniec_) {
+        // Echoed by us where the prompt left the cursor; Ctrl+Z and Ctrl+C
+        // end the input as at a menu.
+        return wpis_z_klawiszy(*this, model_.kursor_kolumna(), model_.kursor_wiersz(), false);
+    }
     for (;;) {
         if (koniec_) return Wpis{Wpis::Rodzaj::koniec, 0};
         CzytnikWpisu czytnik;

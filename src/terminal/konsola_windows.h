@@ -1,5 +1,8 @@
-// Console on Windows: the console API for placing the cursor and clearing,
-// _getch for command keys, the console's own line editing for number entries.
+// Console on Windows: the screens are drawn into a model of the screen, and
+// each update writes the rectangle of cells that changed with one
+// WriteConsoleOutputW; _getch for command keys, and number entries typed key
+// by key and echoed by the program, as on a POSIX terminal. A change of the
+// window's size, where the console reports one, repaints the screen.
 // Standard input or output that is not a console (a pipe, a file) is still
 // served: keys are read byte by byte and number entries line by line from
 // standard input, and output goes there as plain bytes without positions.
@@ -10,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "terminal/ekran_model.h"
 #include "terminal/konsola.h"
 #include "terminal/wpis_liczby.h"
 
@@ -30,8 +34,10 @@ public:
     int czytaj_klawisz() override;
     Wpis czytaj_liczbe() override;
 
-    // Delivers the buffered screen text.
+    // Delivers the buffered screen text, or what changed on the screen.
     void wyslij();
+    // Draws the whole screen again.
+    void odswiez();
 
     int czytaj_klawisz_w_czasie(int limit_ms) override;
 
@@ -47,16 +53,25 @@ private:
     int bajt_wejscia();              // -1 end of input
     int klawisz_z_bajtow();
     bool klawisz_czeka();
+    // Takes the events before the next key: a new window size repaints.
+    // False when the user ended the program at the size notice.
+    bool zdarzenia_okna();
     // One line into the reader; false when the input ended before any of it.
+    // The console's own line editing serves input from a console whose
+    // output goes elsewhere.
     bool wiersz_konsoli(CzytnikWpisu& czytnik);
     bool wiersz_z_bajtow(CzytnikWpisu& czytnik);
+    void rysuj();   // the model's changes onto the console
 
     void* wyjscie_;                  // HANDLE of standard output
     void* wejscie_;                  // HANDLE of standard input
     bool konsola_wyjscia_ = false;   // output is a console screen buffer
     bool konsola_wejscia_ = false;   // input is a console input buffer
     unsigned long tryb_wejscia_ = 0; // input mode found at the start
-    std::string bufor_;
+    unsigned short atrybuty_ = 7;    // colours found at the start
+    std::string bufor_;              // text for output that is no console
+    EkranModel model_;
+    bool czeka_na_okno_ = false;     // the size notice is up
     bool koniec_ = false;
 };
 

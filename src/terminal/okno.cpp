@@ -46,4 +46,12 @@ bool czekaj_na_rozmiar(Konsola& konsola, const std::function<RozmiarOkna()>& roz
     return true;
 }
 
+bool po_zmianie_okna(Konsola& konsola, EkranModel& model, const std::function<RozmiarOkna()>& rozmiar) {
+    if (okno_wystarczy(rozmiar())) return true;
+    const EkranModel::Obraz ekran = model.obraz();
+    if (!czekaj_na_rozmiar(konsola, rozmiar)) return false;
+    model.przywroc(ekran);
+    return true;
+}
+
 }  // namespace dreiecke

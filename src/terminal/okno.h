@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "terminal/ekran_model.h"
 #include "terminal/konsola.h"
 
 namespace dreiecke {
@@ -20,5 +21,10 @@ bool okno_wystarczy(RozmiarOkna r);
 // there is, and polls for a new size and for the key E. False when the user
 // ended the program meanwhile (E or the end of input).
 bool czekaj_na_rozmiar(Konsola& konsola, const std::function<RozmiarOkna()>& rozmiar);
+
+// The window changed size while a screen was up. Too small: the notice and the
+// wait of czekaj_na_rozmiar, then the screen put back into the model as it was
+// (the caller repaints it). False when the user ended the program at the notice.
+bool po_zmianie_okna(Konsola& konsola, EkranModel& model, const std::function<RozmiarOkna()>& rozmiar);
 
 }  // namespace dreiecke

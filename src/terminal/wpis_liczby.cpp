@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 namespace dreiecke {
 
 namespace {
 
 constexpr char CTRL_Z = 26;
+constexpr int CTRL_D = 4;
+constexpr int CTRL_H = 8;
+constexpr int CTRL_U = 21;
+constexpr int DEL = 127;
+// Past this the echo is far beyond any screen's edge; the line is still read whole.
+constexpr std::size_t DALEKO = 1000;
 
 bool czy_odstep(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -17,7 +24,7 @@ void CzytnikWpisu::dodaj(char c) {
     switch (etap_) {
     case Etap::odstepy:
         if (czy_odstep(c) || c == '\n') return;
-        if (c == CTRL_Z) {
+        if (c == CTRL_Z && ctrl_z_konczy_) {
             koniec_ = true;
             etap_ = Etap::reszta;
         } else if (c == '+' || c == '-') {
@@ -57,10 +64,50 @@ std::optional<Wpis> CzytnikWpisu::wynik() const {
     return Wpis{Wpis::Rodzaj::liczba, static_cast<int32_t>(w)};
 }
 
-std::optional<Wpis> wpis_z_wiersza(std::string_view wiersz) {
-    CzytnikWpisu czytnik;
+std::optional<Wpis> wpis_z_wiersza(std::string_view wiersz, bool ctrl_z_konczy) {
+    CzytnikWpisu czytnik(ctrl_z_konczy);
     for (char c : wiersz) czytnik.dodaj(c);
     return czytnik.wynik();
+}
+
+Wpis wpis_z_klawiszy(Konsola& k, int kolumna, int wiersz, bool ctrl_d_konczy) {
+    std::string linia;
+    auto miejsce = [&](std::size_t i) { return kolumna + static_cast<int>(std::min(i, DALEKO)); };
+    auto wymaz = [&] {
+        // Blanks over the echo, the cursor back at the prompt.
+        k.gotoxy(kolumna, wiersz);
+        k.pisz(std::string(std::min(linia.size(), DALEKO), ' '));
+        k.gotoxy(kolumna, wiersz);
+        linia.clear();
+    };
+    for (;;) {
+        const int kod = k.czytaj_klawisz();
+        if (kod == KONIEC_WEJSCIA) return Wpis{Wpis::Rodzaj::koniec, 0};
+        if (kod == '\r' || kod == '\n') {
+            CzytnikWpisu czytnik(false);
+            for (const char c : linia) czytnik.dodaj(c);
+            czytnik.dodaj('\n');
+            if (const auto wpis = czytnik.wynik()) return *wpis;
+            wymaz();
+        } else if (kod == CTRL_H || kod == DEL) {
+            if (linia.empty()) continue;
+            linia.pop_back();
+            k.gotoxy(miejsce(linia.size()), wiersz);
+            k.pisz(" ");
+            k.gotoxy(miejsce(linia.size()), wiersz);
+        } else if (kod == CTRL_U) {
+            wymaz();
+        } else if (kod == CTRL_D && ctrl_d_konczy) {
+            if (linia.empty()) return Wpis{Wpis::Rodzaj::koniec, 0};
+        } else {
+            // What cannot be shown as itself is shown as '?'; it is no digit either.
+            const char znak = kod == KLAWISZ_SPECJALNY ? '?' : static_cast<char>(kod);
+            const bool widoczny = kod >= 0x20 && kod < 0x7F;
+            k.gotoxy(miejsce(linia.size()), wiersz);
+            k.pisz(kod == '\t' ? " " : widoczny ? std::string(1, znak) : "?");
+            linia += znak;
+        }
+    }
 }
 
 }  // namespace dreiecke

@@ -11,16 +11,19 @@ namespace dreiecke {
 
 // The number prompt's reading of one typed line, fed a character at a time:
 // blanks, an optional sign, decimal digits; whatever follows the digits is
-// dropped, and values beyond the 32-bit range give the nearest limit. A line
-// that starts with Ctrl+Z, the console's end of input, gives koniec.
+// dropped, and values beyond the 32-bit range give the nearest limit. On the
+// Windows console a line that starts with Ctrl+Z, its end of input, gives
+// koniec; elsewhere Ctrl+Z is a character like any other.
 class CzytnikWpisu {
 public:
+    explicit CzytnikWpisu(bool ctrl_z_konczy = true) : ctrl_z_konczy_(ctrl_z_konczy) {}
     void dodaj(char c);
     // No value for a blank line: the prompt waits for the next one.
     std::optional<Wpis> wynik() const;
 
 private:
     enum class Etap { odstepy, po_znaku, cyfry, reszta };
+    bool ctrl_z_konczy_;
     Etap etap_ = Etap::odstepy;
     bool ujemna_ = false;
     bool cyfry_ = false;
@@ -28,7 +31,16 @@ private:
     int64_t wartosc_ = 0;
 };
 
+// One number entry typed key by key on a console of ours: each key is echoed
+// from the prompt's place (kolumna, wiersz) on, where the console clips what
+// passes the screen's edge; Backspace takes the last character back, Ctrl+U
+// the whole line, Enter ends it. The line is read by the rules above, as a
+// whole: a blank line starts again at the same place. A special key counts
+// as a character that is no digit. With ctrl_d_konczy, Ctrl+D on an empty
+// line is the end of input, as a terminal's own line editing has it.
+Wpis wpis_z_klawiszy(Konsola& k, int kolumna, int wiersz, bool ctrl_d_konczy);
+
 // The same for a whole line.
-std::optional<Wpis> wpis_z_wiersza(std::string_view wiersz);
+std::optional<Wpis> wpis_z_wiersza(std::string_view wiersz, bool ctrl_z_konczy = true);
 
 }  // namespace dreiecke

@@ -98,6 +98,8 @@ TEST(LiczbyPosix, OneEntryPerLine) {
         {"last line without line end", "973", R::liczba, 973},
         {"end of input", "", R::koniec, 0},
         {"only blank lines, then the end", "\n \n", R::koniec, 0},
+        // Only the Windows console takes Ctrl+Z for the end of input.
+        {"Ctrl+Z is no end of input", "\x1a\n", R::nie_liczba, 0},
     };
     for (const auto& p : przypadki) {
         Skrypt skrypt(p.bajty);

@@ -233,6 +233,25 @@ bool ProgramPty::czekaj_na_koniec(std::chrono::milliseconds limit) {
     return false;
 }
 
+bool ProgramPty::czekaj_na_zatrzymanie(std::chrono::milliseconds limit) {
+    auto koniec = zegar::now() + limit;
+    while (!status_) {
+        while (pompuj(0) > 0) {
+        }
+        int st;
+        if (::waitpid(pid_, &st, WNOHANG | WUNTRACED) == pid_) {
+            if (WIFSTOPPED(st)) return true;
+            status_ = st;
+            return false;
+        }
+        int reszta = pozostalo_ms(koniec);
+        if (reszta == 0) return false;
+        if (pompuj(std::min(reszta, 20)) < 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min(reszta, 10)));
+    }
+    return false;
+}
+
 termios ProgramPty::ustawienia() const {
     termios t{};
     ::tcgetattr(slave_, &t);

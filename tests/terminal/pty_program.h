@@ -72,6 +72,9 @@ public:
     // limit; the program is then killed.
     bool czekaj_na_koniec(std::chrono::milliseconds limit = LIMIT_CZEKANIA);
     bool zakonczony() const { return status_.has_value(); }
+    // Waits until the program has stopped (job control), reading its output
+    // meanwhile; false after the limit or when it ended instead.
+    bool czekaj_na_zatrzymanie(std::chrono::milliseconds limit = LIMIT_CZEKANIA);
     // Wait status (for WIFEXITED and friends); only after the end.
     int status() const { return status_.value_or(-1); }
 

@@ -1,10 +1,15 @@
 #include "terminal/sesja_ekranow.h"
 
 #include <fcntl.h>
+#include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "katalog/odczyt.h"
 #include "app/program.h"
@@ -60,6 +65,54 @@ std::unique_ptr<SesjaEkranow> uruchom_ekrany(std::string_view klawisze, bool utf
     ::signal(SIGALRM, za_dlugo);
     ::alarm(60);
     dreiecke::przebieg(*sesja->stan, *sesja->konsola);
+    ::alarm(0);
+    return sesja;
+}
+
+std::unique_ptr<SesjaEkranow> uruchom_ekrany_w_terminalu(std::string_view klawisze) {
+    auto sesja = std::make_unique<SesjaEkranow>();
+    sesja->stan = std::make_unique<dreiecke::Stan>(stan_z_katalogiem());
+    sesja->ekran = std::make_unique<EkranVterm>(WIERSZE_TERMINALA, KOLUMNY_TERMINALA);
+
+    int master = -1, slave = -1;
+    winsize okno{};
+    okno.ws_col = KOLUMNY_TERMINALA;
+    okno.ws_row = WIERSZE_TERMINALA;
+    if (::openpty(&master, &slave, nullptr, nullptr, &okno) != 0) throw std::runtime_error("openpty");
+    // Raw from the start, so that keys typed before the console's first read
+    // are not held back in a line.
+    termios t{};
+    ::tcgetattr(slave, &t);
+    ::cfmakeraw(&t);
+    ::tcsetattr(slave, TCSANOW, &t);
+    ::fcntl(master, F_SETFD, FD_CLOEXEC);
+    ::fcntl(slave, F_SETFD, FD_CLOEXEC);
+    sesja->fd_klawiszy = slave;
+
+    // All keys typed and arrived before the program starts; the terminal
+    // hangs up once it has read them, as what is unread then would be lost.
+    std::string_view reszta = klawisze;
+    while (!reszta.empty()) {
+        const ssize_t n = ::write(master, reszta.data(), reszta.size());
+        if (n <= 0) throw std::runtime_error("write");
+        reszta.remove_prefix(static_cast<std::size_t>(n));
+    }
+    auto czeka = [slave] {
+        int n = 0;
+        return ::ioctl(slave, FIONREAD, &n) == 0 ? n : 0;
+    };
+    for (int proby = 0; czeka() < static_cast<int>(klawisze.size()) && proby < 5000; ++proby)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    ::signal(SIGALRM, za_dlugo);
+    ::alarm(60);
+    sesja->konsola = std::make_unique<dreiecke::KonsolaPosix>(slave, *sesja->ekran, true);
+    std::thread pisarz([master, czeka] {
+        while (czeka() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ::close(master);
+    });
+    dreiecke::przebieg(*sesja->stan, *sesja->konsola);
+    pisarz.join();
     ::alarm(0);
     return sesja;
 }

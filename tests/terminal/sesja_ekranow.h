@@ -38,6 +38,12 @@ const dreiecke::Stan& stan_z_katalogiem();
 // Runs the main loop with these keys until it ends.
 std::unique_ptr<SesjaEkranow> uruchom_ekrany(std::string_view klawisze, bool utf8 = true);
 
+// The same with the keys typed into a pseudo-terminal that hangs up once they
+// are read: the console is on a terminal of its own and sends its screen
+// model's updates to the emulator. The program must read every key (not end
+// with E before the last one).
+std::unique_ptr<SesjaEkranow> uruchom_ekrany_w_terminalu(std::string_view klawisze);
+
 // The number column (rows 3, 8, 13, 18, 23, columns 1 to 9) followed by the
 // selection lines of the menu (rows 19 to 21 from column 70).
 std::string obraz_znacznikow(const EkranVterm& ekran);

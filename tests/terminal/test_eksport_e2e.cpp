@@ -176,7 +176,7 @@ TEST_F(ZapisPrzezProgram, NieudanyZapisPokazujeBladICzekaNaKlawisz) {
         |N - nicht beschreibung und zeig Liste
         |
         |Fehler: dreieck_6_38.zir nicht geschrieben: Is a
-        | directory
+        |directory
         |
         |Weiter mit einer beliebigen Taste.
         |
@@ -210,8 +210,8 @@ TEST_F(ZapisPrzezProgram, PozostalePlikiZapisuSaZapisane) {
         |
         |Fehler: dreieck_6_trapez.zir nicht geschrieben:
         |Is a directory
-        |Fehler: parallel_aus_dreieck_6.zir nicht geschri
-        |eben: Is a directory
+        |Fehler: parallel_aus_dreieck_6.zir nicht
+        |geschrieben: Is a directory
         |
         |Weiter mit einer beliebigen Taste.
         |

@@ -85,7 +85,7 @@ TEST(ZapisPodLimitemPliku, BladWMenuStaryPlikZostajeBezPlikuTymczasowego) {
     }
     EXPECT_EKRAN(p->ekran(), (Obszar{11, 12, 70, RozmiarOkna{}.kolumny}), R"(
         |Fehler: dreieck_6_38.zir nicht geschrieben: File
-        | too large
+        |too large
     )");
 
     p->wyslij(" ");

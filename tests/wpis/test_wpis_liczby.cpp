@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "terminal/ekran_model.h"
 #include "terminal/wpis_liczby.h"
 
 namespace dreiecke {
@@ -43,6 +45,82 @@ TEST(WpisZWiersza, ReadsTheNumberAtTheStartOfTheLine) {
         if (!w) continue;
         EXPECT_EQ(w->rodzaj, p.wynik->rodzaj) << p.opis;
         EXPECT_EQ(w->wartosc, p.wynik->wartosc) << p.opis;
+    }
+}
+
+TEST(WpisZWiersza, CtrlZIsAnOrdinaryCharacterWhereItEndsNothing) {
+    const std::optional<Wpis> w = wpis_z_wiersza("\x1a\n", false);
+    ASSERT_TRUE(w.has_value());
+    EXPECT_EQ(w->rodzaj, Wpis::Rodzaj::nie_liczba);
+}
+
+// Scripted keys, and a screen model for what the entry echoes.
+class KonsolaZKlawiszami : public Konsola {
+public:
+    explicit KonsolaZKlawiszami(std::vector<int> klawisze) : klawisze_(std::move(klawisze)) {}
+    void gotoxy(int kolumna, int wiersz) override { ekran.gotoxy(kolumna, wiersz); }
+    void pisz(std::string_view tekst) override { ekran.pisz(tekst); }
+    void czysc_ekran() override { ekran.czysc(); }
+    int czytaj_klawisz() override {
+        return nastepny_ < klawisze_.size() ? klawisze_[nastepny_++] : KONIEC_WEJSCIA;
+    }
+    int czytaj_klawisz_w_czasie(int) override { return czytaj_klawisz(); }
+    Wpis czytaj_liczbe() override { return {}; }
+
+    // Row 14 from column 100 to the screen's edge.
+    std::string echo() const {
+        std::string wynik;
+        for (int k = 100; k <= 117; ++k) wynik += ekran.komorka(k, 14);
+        while (!wynik.empty() && wynik.back() == ' ') wynik.pop_back();
+        return wynik;
+    }
+
+    EkranModel ekran{117, 27, true};
+
+private:
+    std::vector<int> klawisze_;
+    std::size_t nastepny_ = 0;
+};
+
+std::vector<int> klawisze(std::string_view tekst) { return {tekst.begin(), tekst.end()}; }
+
+struct PrzypadekKlawiszy {
+    const char* opis;
+    std::vector<int> klawisze;
+    std::optional<Wpis> wynik;
+    std::string echo;            // what stays behind the prompt
+};
+
+TEST(WpisZKlawiszy, EditsEchoesAndReadsTheWholeLine) {
+    constexpr int S = KLAWISZ_SPECJALNY;
+    const PrzypadekKlawiszy przypadki[] = {
+        {"number", klawisze("500\r"), liczba(500), "500"},
+        {"line feed ends it too", klawisze("7\n"), liczba(7), "7"},
+        {"backspace and delete", klawisze("59\x7f\b12\r"), liczba(12), "12"},
+        {"backspace on nothing", klawisze("\x7f\x7f" "3\r"), liczba(3), "3"},
+        {"Ctrl+U takes the whole line", klawisze("999\x15" "8\r"), liczba(8), "8"},
+        {"blank line: again at the same place", klawisze("  \r4\r"), liczba(4), "4"},
+        {"special key is no digit", {S, '5', '\r'}, NIE_LICZBA, "?5"},
+        {"special key after the number is the rest", {'5', S, '\r'}, liczba(5), "5?"},
+        {"control byte shown as ?", klawisze("\x01" "5\r"), NIE_LICZBA, "?5"},
+        {"tab is a blank", klawisze("\t6\r"), liczba(6), " 6"},
+        {"Ctrl+D on an empty line ends", klawisze("\x04"), KONIEC, ""},
+        {"Ctrl+D after text does nothing", klawisze("5\x04\r"), liczba(5), "5"},
+        {"end of input in the middle", klawisze("12"), KONIEC, "12"},
+        {"past the edge: not shown, still read", klawisze(std::string(20, '0') + "9\r"), liczba(9),
+         std::string(18, '0')},
+        {"the rules apply to the whole line", klawisze(std::string(30, ' ') + "-3\r"), liczba(-3), ""},
+    };
+    for (const auto& p : przypadki) {
+        KonsolaZKlawiszami k(p.klawisze);
+        k.gotoxy(70, 14);
+        k.pisz("Gib die Nummer (od 1 do 973): ");
+        const Wpis w = wpis_z_klawiszy(k, 100, 14, true);
+        ASSERT_TRUE(p.wynik.has_value());
+        EXPECT_EQ(w.rodzaj, p.wynik->rodzaj) << p.opis;
+        EXPECT_EQ(w.wartosc, p.wynik->wartosc) << p.opis;
+        EXPECT_EQ(k.echo(), p.echo) << p.opis;
+        EXPECT_EQ(k.ekran.komorka(99, 14), " ") << p.opis << ": the prompt stays";
     }
 }
 

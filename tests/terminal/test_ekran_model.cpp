@@ -1,0 +1,181 @@
+// The screen model's updates drawn into a terminal emulator: whatever the
+// screens write, in whatever order, the terminal ends up showing the wanted
+// cells with the cursor where the screens left it, and an update with nothing
+// new sends nothing.
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "terminal/ekran_model.h"
+#include "terminal/ekran_vterm.h"
+
+namespace testy {
+namespace {
+
+using dreiecke::EkranModel;
+
+constexpr int KOLUMNY = 117;
+constexpr int WIERSZE = 27;
+
+// The wanted cells as a picture, the way EkranVterm shows its screen.
+std::string obraz_modelu(const EkranModel& m, int kolumny, int wiersze) {
+    std::string wynik;
+    for (int w = 1; w <= wiersze; ++w) {
+        std::string linia;
+        for (int k = 1; k <= kolumny; ++k) linia += m.komorka(k, w);
+        while (!linia.empty() && linia.back() == ' ') linia.pop_back();
+        wynik += linia + '\n';
+    }
+    return wynik;
+}
+
+// Texts that the screens write, and some that they never should: the glyph,
+// multi-byte characters, control bytes, a broken UTF-8 sequence, long lines.
+const std::vector<std::string> TEKSTY = {
+    "DREIECKE", "U\x1e = 42", "*****************************************************************",
+    " ", "   ", "1)* ", ")m1", "Gib die Nummer (od 1 do 973): ", "\xc3\xa4\xe2\x82\xac", "a\nb\tc",
+    "\xff\xfe", std::string(48, ' '), std::string(130, 'x'), "E - Ende Programm",
+};
+
+struct Okno {
+    const char* nazwa;
+    int terminal_kolumny;
+    int terminal_wiersze;
+    bool podane;   // the model is told the window's size
+};
+
+void PrintTo(const Okno& o, std::ostream* os) { *os << o.nazwa; }
+
+class LosoweZapisy : public ::testing::TestWithParam<Okno> {};
+
+TEST_P(LosoweZapisy, TerminalPokazujeChcianyEkranIKursor) {
+    const Okno o = GetParam();
+    EkranModel m(KOLUMNY, WIERSZE, true);
+    if (o.podane) m.okno(o.terminal_kolumny, o.terminal_wiersze);
+    EkranVterm ekran(o.terminal_wiersze, o.terminal_kolumny);
+    const int widoczne_k = std::min(KOLUMNY, o.terminal_kolumny);
+    const int widoczne_w = std::min(WIERSZE, o.terminal_wiersze);
+
+    std::mt19937 los(20240611);
+    auto z = [&](int od, int do_) { return std::uniform_int_distribution<int>(od, do_)(los); };
+    for (int krok = 0; krok < 400; ++krok) {
+        const int ile = z(1, 12);
+        for (int i = 0; i < ile; ++i) {
+            const int rodzaj = z(0, 20);
+            if (rodzaj == 0)
+                m.czysc();
+            else if (rodzaj < 10)
+                m.gotoxy(z(-2, KOLUMNY + 5), z(-2, WIERSZE + 3));
+            else
+                m.pisz(TEKSTY[static_cast<std::size_t>(z(0, static_cast<int>(TEKSTY.size()) - 1))]);
+        }
+        ekran.zapisz(m.aktualizacja());
+        ASSERT_EQ(ekran.obraz(Obszar{1, widoczne_w, 1, widoczne_k}), obraz_modelu(m, widoczne_k, widoczne_w))
+            << "step " << krok;
+        const int kolumna = std::min(m.kursor_kolumna(), o.podane ? o.terminal_kolumny : KOLUMNY + 1);
+        const int wiersz = std::min(m.kursor_wiersz(), o.podane ? o.terminal_wiersze : WIERSZE);
+        ASSERT_EQ(ekran.kursor_kolumna(), kolumna) << "step " << krok;
+        ASSERT_EQ(ekran.kursor_wiersz(), wiersz) << "step " << krok;
+        ASSERT_EQ(m.aktualizacja(), "") << "step " << krok;
+    }
+    // Nothing was drawn outside the grid or the window, and nothing scrolled.
+    if (o.terminal_wiersze > WIERSZE) {
+        EXPECT_EQ(ekran.obraz(Obszar{WIERSZE + 1, o.terminal_wiersze, 1, o.terminal_kolumny}),
+                  std::string(static_cast<std::size_t>(o.terminal_wiersze - WIERSZE), '\n'));
+    }
+    if (o.terminal_kolumny > KOLUMNY) {
+        EXPECT_EQ(ekran.obraz(Obszar{1, WIERSZE, KOLUMNY + 1, o.terminal_kolumny}), std::string(WIERSZE, '\n'));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Okna, LosoweZapisy,
+                         ::testing::Values(Okno{"wiekszy_terminal_bez_rozmiaru", 120, 30, false},
+                                           Okno{"wiekszy_terminal", 120, 30, true},
+                                           // The last column: the cursor waits there for the wrap.
+                                           Okno{"dokladnie_117x27", KOLUMNY, WIERSZE, true},
+                                           Okno{"za_male_80x24", 80, 24, true}),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
+
+TEST(EkranModel, PoZapomnieniuRysujeWszystkoOdNowaNaZepsutymEkranie) {
+    EkranModel m(KOLUMNY, WIERSZE, true);
+    EkranVterm ekran(30, 120);
+    m.czysc();
+    m.gotoxy(45, 1);
+    m.pisz("DREIECKE");
+    m.gotoxy(70, 14);
+    m.pisz("Gib die Nummer (od 1 do 973): 12");
+    ekran.zapisz(m.aktualizacja());
+    const std::string przed = ekran.obraz();
+
+    // Something else wrote over the terminal (a resize, a shell while stopped).
+    ekran.wpisz("\x1b[3;1Hgarbage\r\nmore garbage\x1b[29;110Hx\x1b[1;1H");
+    m.zapomnij();
+    const std::string odswiezenie = m.aktualizacja();
+    ekran.zapisz(odswiezenie);
+    EXPECT_EQ(odswiezenie.rfind("\x1b[2J", 0), 0u) << "a repaint clears first";
+    EXPECT_EQ(ekran.obraz(), przed);
+    EXPECT_EQ(ekran.kursor_kolumna(), 102);
+    EXPECT_EQ(ekran.kursor_wiersz(), 14);
+}
+
+TEST(EkranModel, BezUtf8KazdyBajtToKomorkaATrojkatToDaszek) {
+    EkranModel m(KOLUMNY, WIERSZE, false);
+    m.gotoxy(45, 5);
+    m.pisz("U\x1e = 16 \xe4");
+    const std::string bajty = m.aktualizacja();
+    EXPECT_NE(bajty.find("U^ = 16 \xe4"), std::string::npos) << bajty;
+    EXPECT_EQ(m.kursor_kolumna(), 45 + 9);
+}
+
+// The size notice is shown over a screen, which then comes back whole.
+TEST(EkranModel, ObrazWracaPoInnymEkranie) {
+    EkranModel m(KOLUMNY, WIERSZE, true);
+    EkranVterm ekran(30, 120);
+    m.gotoxy(70, 14);
+    m.pisz("Gib die Nummer (od 1 do 973): 50");
+    ekran.zapisz(m.aktualizacja());
+    const std::string strona = ekran.obraz();
+    const EkranModel::Obraz zachowany = m.obraz();
+
+    m.czysc();
+    m.gotoxy(1, 1);
+    m.pisz("Das Fenster ist zu klein.");
+    ekran.zapisz(m.aktualizacja());
+    EXPECT_FALSE(ekran.zawiera("Gib die Nummer"));
+
+    m.przywroc(zachowany);
+    ekran.zapisz(m.aktualizacja());
+    EXPECT_EQ(ekran.obraz(), strona);
+    EXPECT_EQ(ekran.kursor_kolumna(), 102);
+    EXPECT_EQ(ekran.kursor_wiersz(), 14);
+}
+
+// For a console that writes rectangles: the smallest one around the changes,
+// and none when nothing changed.
+TEST(EkranModel, ProstokatWokolZmian) {
+    EkranModel m(KOLUMNY, WIERSZE, true);
+    EXPECT_TRUE(m.nic_nie_wiadomo());
+    m.wyczyszczony();
+    EXPECT_FALSE(m.nic_nie_wiadomo());
+    EXPECT_FALSE(m.zmieniony_prostokat().has_value());
+
+    m.gotoxy(4, 3);
+    m.pisz("*");
+    m.gotoxy(70, 21);
+    m.pisz("Beschreiben nr 3: 3");
+    m.gotoxy(2, 13);
+    m.pisz(" ");   // a blank over a blank changes nothing
+    const auto p = m.zmieniony_prostokat();
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->kolumna_od, 4);
+    EXPECT_EQ(p->kolumna_do, 88);
+    EXPECT_EQ(p->wiersz_od, 3);
+    EXPECT_EQ(p->wiersz_do, 21);
+    EXPECT_EQ(m.znak(4, 3), U'*');
+    EXPECT_FALSE(m.zmieniony_prostokat().has_value());
+}
+
+}  // namespace
+}  // namespace testy
