@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ekrany/dane_wejsciowe.h"
 #include "arith/liczby_tekst.h"
+#include "ekrany/dane_wejsciowe.h"
 #include "ekrany/klawisze.h"
 #include "ekrany/lista.h"
 #include "export/eksport_wyboru.h"

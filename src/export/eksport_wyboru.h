@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "katalog/stan.h"
 #include "export/zapis.h"
+#include "katalog/stan.h"
 
 namespace dreiecke {
 

@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "katalog/odczyt.h"
 #include "app/program.h"
+#include "katalog/odczyt.h"
 #include "wspolne/pliki.h"
 
 namespace testy {

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "katalog/stan.h"
-#include "terminal/konsola_posix.h"
 #include "terminal/ekran_vterm.h"
+#include "terminal/konsola_posix.h"
 
 namespace testy {
 
