@@ -70,4 +70,22 @@ Zapisane eksportuj_jeden(Stan& s, int32_t n, const std::array<int32_t, 3>& g) {
     return wynik;
 }
 
+Zapisane eksportuj_pary(Stan& s, const std::vector<Para>& pary) {
+    Zapisane wynik;
+    for (const Para& p : pary) {
+        Zapisane pliki = eksportuj_pare(s, p.n, p.m);
+        wynik.insert(wynik.end(), pliki.begin(), pliki.end());
+    }
+    return wynik;
+}
+
+Zapisane eksportuj_grupy(Stan& s, const std::vector<Grupa>& grupy) {
+    Zapisane wynik;
+    for (const Grupa& g : grupy) {
+        Zapisane pliki = eksportuj_jeden(s, g.n, g.g);
+        wynik.insert(wynik.end(), pliki.begin(), pliki.end());
+    }
+    return wynik;
+}
+
 }  // namespace dreiecke

@@ -49,6 +49,7 @@ struct Stan {
     std::string nazwa_zbioru;
     std::string folder_zapisu;   // where the writers put their files; empty: the working folder
     bool rysunki = false;        // the writers add a picture (.svg) beside each file
+    bool geogebra = false;       // the writers add a GeoGebra file (.ggb) beside each file
     int32_t dlugosc = 0;
     std::array<int32_t, 3> cyfra{};
     int32_t calosc = 0;

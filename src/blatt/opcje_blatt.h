@@ -1,0 +1,30 @@
+// What a worksheet is made of, as the command line gives it: which triangles,
+// how many groups, which kinds of task, the heading.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "export/tabela_katalogu.h"
+
+namespace dreiecke {
+
+enum class RodzajZadania {
+    berechnen,      // given a1, a2, ha: find a, b, c, U, F, hb, hc
+    konstruieren,   // given a, b, ha: construct, measure c
+    trapez,         // the triangle and an upper base g: area and perimeter of the trapezoid
+};
+
+struct OpcjeBlatt {
+    std::vector<int32_t> numery;          // these triangles, one task each, in order; empty: draw `anzahl`
+    std::optional<int32_t> anzahl;        // --anzahl: tasks drawn from the catalogue (per group)
+    std::optional<uint32_t> zufall;       // --zufall: seed of the draw; none: a fresh seed
+    int32_t gruppen = 1;                  // --gruppen: 1 to 4 groups A, B, ...
+    std::string titel;                    // --titel: the heading; empty: a default heading
+    std::vector<RodzajZadania> aufgaben;  // --aufgaben: kinds in turn; empty: all three in turn
+    FiltrTabeli filtr;                    // --von, --bis, --seite, --ha, --ganze-hoehen
+};
+
+}  // namespace dreiecke
