@@ -1,0 +1,16 @@
+// blatt: a worksheet with tasks and their solutions, written as one HTML page
+// (arbeitsblatt.html) into the target folder. Exit status as the other
+// commands: 0 written, 1 the file could not be written, 2 a usage error
+// (nothing written).
+#pragma once
+
+#include <ostream>
+
+#include "blatt/opcje_blatt.h"
+#include "katalog/stan.h"
+
+namespace dreiecke {
+
+int polecenie_blatt(const Stan& s, const OpcjeBlatt& o, std::ostream& wy, std::ostream& bledy);
+
+}  // namespace dreiecke
