@@ -1,20 +1,33 @@
 #include "export/zapis_svg.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <optional>
 
 #include "arith/liczby_tekst.h"
+#include "export/uklad_etykiet.h"
 
 namespace dreiecke::rysunek {
 
 namespace {
 
-// Average glyph width of a sans-serif font, as a share of the font size; enough
-// to keep the labels inside the picture.
-constexpr double SZEROKOSC_ZNAKU = 0.6;
+// Coordinates in full: the shortest text that reads back as the same double.
+std::string dokladnie(double v) {
+    if (v == 0) v = 0;   // no "-0"
+    char buf[32];
+    const auto wynik = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, wynik.ptr);
+}
+
+// Sizes and places of the layout: six significant digits are far below a
+// printed hundredth of a millimetre.
+std::string krotko(double v) {
+    if (v == 0) v = 0;
+    return tekst_rzeczywisty(v);
+}
 
 std::string liczba_mm(double v) {
     char buf[32];
@@ -22,10 +35,8 @@ std::string liczba_mm(double v) {
     return std::string(buf, wynik.ptr);
 }
 
-// Coordinates as the .zir writes them, so that both files name the same place;
-// y is negated because SVG's y axis points down.
-std::string x_svg(double x) { return tekst_rzeczywisty(x); }
-std::string y_svg(double y) { return tekst_rzeczywisty(-y); }
+std::string x_svg(double x) { return dokladnie(x); }
+std::string y_svg(double y) { return dokladnie(-y); }   // SVG's y axis points down
 
 std::string ucieczka(const std::string& t) {
     std::string w;
@@ -41,89 +52,105 @@ std::string ucieczka(const std::string& t) {
     return w;
 }
 
-size_t znaki_utf8(const std::string& t) {
-    return static_cast<size_t>(std::count_if(t.begin(), t.end(), [](char z) { return (z & 0xC0) != 0x80; }));
-}
-
-// Box in SVG coordinates (y down).
+// Box in the file's coordinates, y up.
 struct Ramka {
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     void dodaj(double x, double y) {
-        if (!std::isfinite(x) || !std::isfinite(y)) return;
         x0 = std::min(x0, x);
         x1 = std::max(x1, x);
         y0 = std::min(y0, y);
         y1 = std::max(y1, y);
     }
-    bool pusta() const { return x0 > x1; }
+    void dodaj(const Ramka& r) {
+        if (r.pusta()) return;
+        dodaj(r.x0, r.y0);
+        dodaj(r.x1, r.y1);
+    }
+    bool pusta() const { return !(x0 <= x1); }
+    double szer() const { return x1 - x0; }
+    double wys() const { return y1 - y0; }
 };
 
 bool skonczony(const Punkt& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// Side of the centre line a point belongs to: the last digit of its name.
+int strona_punktu(const std::string& nazwa) { return !nazwa.empty() && nazwa.back() == '1' ? 1 : 0; }
+
+// One side's figure: where its points lie, and why it is not drawn if not.
+struct Figura {
+    bool jest = false;
+    bool skonczona = true;
+    Ramka ramka;
+    std::string tytul;
+    std::string uwaga;   // empty while the figure is drawn
+    bool rysowana() const { return jest && uwaga.empty(); }
+};
+
+std::string bez_spacji(const std::string& t) {
+    const size_t p = t.find_first_not_of(' ');
+    if (p == std::string::npos) return {};
+    return t.substr(p, t.find_last_not_of(' ') - p + 1);
+}
+
+constexpr double KOLUMNA_MM = (SVG_SZEROKOSC_MM - 2 * SVG_MARGINES_MM - SVG_KOLUMNY_MM) / 2;
 
 class Rysunek {
 public:
     explicit Rysunek(const Konstrukcja& k) : k_(k) {
         for (const Element& e : k.elementy) {
-            if (const auto* p = std::get_if<Punkt>(&e)) dodaj_punkt(*p);
+            if (const auto* p = std::get_if<Punkt>(&e)) {
+                punkty_[p->nazwa] = *p;
+                Figura& f = figury_[static_cast<size_t>(strona_punktu(p->nazwa))];
+                f.jest = true;
+                if (skonczony(*p)) {
+                    f.ramka.dodaj(p->x, p->y);
+                } else {
+                    f.skonczona = false;
+                }
+            }
             if (const auto* o = std::get_if<Os>(&e)) {
-                dodaj_punkt(o->gorny);
-                dodaj_punkt(o->dolny);
+                for (const Punkt* p : {&o->gorny, &o->dolny}) {
+                    punkty_[p->nazwa] = *p;
+                    osiowe_.push_back(p->nazwa);
+                    if (skonczony(*p)) os_.dodaj(p->x, p->y);
+                }
             }
-            if (const auto* t = std::get_if<Etykieta>(&e)) {
-                // The label's place is the start of its baseline.
-                ramka_.dodaj(t->x, -t->y - SVG_PISMO);
-                ramka_.dodaj(t->x + SZEROKOSC_ZNAKU * SVG_PISMO * static_cast<double>(znaki_utf8(t->tresc)),
-                             -t->y + 0.3 * SVG_PISMO);
-            }
+            if (const auto* t = std::get_if<Etykieta>(&e); t && t->numer == 0 && t->strona >= 0 && t->strona <= 1)
+                figury_[static_cast<size_t>(t->strona)].tytul = bez_spacji(t->tresc);
         }
-        if (ramka_.pusta()) ramka_ = Ramka{0, 0, 1, 1};
-        ramka_.x0 -= SVG_MARGINES;
-        ramka_.y0 -= SVG_MARGINES;
-        ramka_.x1 += SVG_MARGINES;
-        ramka_.y1 += SVG_MARGINES;
+        for (Figura& f : figury_)
+            if (f.jest && !f.skonczona) f.uwaga = "ohne endliche Koordinaten";
+        wybierz_figury();
     }
 
     std::string tekst() {
-        const double w = ramka_.x1 - ramka_.x0;
-        const double h = ramka_.y1 - ramka_.y0;
-        double w_mm = SVG_SZEROKOSC_MM;
-        double h_mm = w_mm * h / w;
-        if (h_mm > SVG_WYSOKOSC_MM) {
-            h_mm = SVG_WYSOKOSC_MM;
-            w_mm = h_mm * w / h;
-        }
-        const std::string vb = tekst_rzeczywisty(ramka_.x0) + " " + tekst_rzeczywisty(ramka_.y0) + " " +
-                               tekst_rzeczywisty(w) + " " + tekst_rzeczywisty(h);
+        const double w = SVG_SZEROKOSC_MM / m_;
+        const double h = wysokosc_mm_ / m_;
+        const std::string vb = krotko(vx_) + " " + krotko(vy_) + " " + krotko(w) + " " + krotko(h);
         wynik_ = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                  "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-                 liczba_mm(w_mm) + "mm\" height=\"" + liczba_mm(h_mm) + "mm\" viewBox=\"" + vb + "\">\n";
-        wynik_ += "<rect x=\"" + tekst_rzeczywisty(ramka_.x0) + "\" y=\"" + tekst_rzeczywisty(ramka_.y0) +
-                  "\" width=\"" + tekst_rzeczywisty(w) + "\" height=\"" + tekst_rzeczywisty(h) +
-                  "\" fill=\"white\"/>\n";
-        wynik_ += "<g stroke=\"black\" stroke-linecap=\"round\" font-family=\"sans-serif\" font-size=\"" +
-                  tekst_rzeczywisty(SVG_PISMO) + "\">\n";
-        bok_kata_ = SVG_KAT * w;
+                 liczba_mm(SVG_SZEROKOSC_MM) + "mm\" height=\"" + liczba_mm(wysokosc_mm_) + "mm\" viewBox=\"" + vb +
+                 "\">\n";
+        wynik_ += "<rect x=\"" + krotko(vx_) + "\" y=\"" + krotko(vy_) + "\" width=\"" + krotko(w) + "\" height=\"" +
+                  krotko(h) + "\" fill=\"white\"/>\n";
+        wynik_ += "<g stroke=\"black\" stroke-linecap=\"round\" font-family=\"DejaVu Sans\">\n";
+        for (const Napis& n : napisy_) napis(n);
         for (const Element& e : k_.elementy) std::visit(*this, e);
         wynik_ += "</g>\n</svg>\n";
         return wynik_;
     }
 
-    void operator()(const Etykieta& e) {
-        linia("<text id=\"" + e.nazwa() + "\" x=\"" + x_svg(e.x) + "\" y=\"" + y_svg(e.y) +
-              "\" stroke=\"none\" fill=\"black\">" + ucieczka(e.tresc) + "</text>");
-    }
+    void operator()(const Etykieta&) {}   // placed by the layout, see napis
     void operator()(const Punkt& p) {
-        if (!skonczony(p)) return;
-        linia("<circle id=\"" + ucieczka(p.nazwa) + "\" cx=\"" + x_svg(p.x) + "\" cy=\"" + y_svg(p.y) + "\" r=\"" +
-              tekst_rzeczywisty(SVG_PROMIEN) + "\" stroke=\"none\" fill=\"black\"/>");
+        if (!skonczony(p) || !rysowany(p.nazwa)) return;
+        kropka(p);
     }
     void operator()(const Odcinek& o) {
         const auto a = punkt(o.od);
         const auto b = punkt(o.do_);
         if (!a || !b) return;
         linia("<line id=\"" + ucieczka(o.nazwa) + "\" x1=\"" + x_svg(a->x) + "\" y1=\"" + y_svg(a->y) + "\" x2=\"" +
-              x_svg(b->x) + "\" y2=\"" + y_svg(b->y) + "\" stroke-width=\"" + tekst_rzeczywisty(SVG_GRUBOSC) +
-              "\"/>");
+              x_svg(b->x) + "\" y2=\"" + y_svg(b->y) + "\" stroke-width=\"" + krotko(SVG_GRUBOSC_MM / m_) + "\"/>");
     }
     // The square sits in the corner at the vertex, along both legs; on a short
     // leg it shrinks so as to stay inside the figure.
@@ -135,30 +162,138 @@ public:
         const double ux = p->x - w->x, uy = p->y - w->y, vx = d->x - w->x, vy = d->y - w->y;
         const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
         if (!(lu > 0) || !(lv > 0) || !std::isfinite(lu) || !std::isfinite(lv)) return;
-        const double bok = std::min({bok_kata_, 0.45 * lu, 0.45 * lv});
+        const double bok = std::min({SVG_KAT_MM / m_, 0.45 * lu, 0.45 * lv});
         const double ax = w->x + bok * ux / lu, ay = w->y + bok * uy / lu;
         const double bx = w->x + bok * vx / lv, by = w->y + bok * vy / lv;
         const double cx = ax + bok * vx / lv, cy = ay + bok * vy / lv;
         linia("<polyline id=\"" + ucieczka(k.nazwa) + "\" points=\"" + x_svg(ax) + "," + y_svg(ay) + " " + x_svg(cx) +
               "," + y_svg(cy) + " " + x_svg(bx) + "," + y_svg(by) + "\" fill=\"none\" stroke-width=\"" +
-              tekst_rzeczywisty(SVG_GRUBOSC / 2) + "\"/>");
+              krotko(SVG_GRUBOSC_MM / 2 / m_) + "\"/>");
     }
     void operator()(const Os& o) {
-        (*this)(o.gorny);
-        (*this)(o.dolny);
+        if (skonczony(o.gorny)) kropka(o.gorny);
+        if (skonczony(o.dolny)) kropka(o.dolny);
         (*this)(Odcinek{o.odcinek, o.gorny.nazwa, o.dolny.nazwa});
     }
 
 private:
-    void dodaj_punkt(const Punkt& p) {
-        punkty_[p.nazwa] = p;
-        ramka_.dodaj(p.x - SVG_PROMIEN, -p.y - SVG_PROMIEN);
-        ramka_.dodaj(p.x + SVG_PROMIEN, -p.y + SVG_PROMIEN);
+    // Drawn figures, the centre line and the frame the layout keeps to.
+    Ramka geometria() const {
+        Ramka g;
+        g.dodaj(-SVG_RAMA, 0);
+        g.dodaj(SVG_RAMA, 0);
+        g.dodaj(os_);
+        for (const Figura& f : figury_)
+            if (f.rysowana()) g.dodaj(f.ramka);
+        return g;
+    }
+
+    // The labels and notes of both columns, laid out from the page's top.
+    double uloz_etykiety(std::vector<Napis>& napisy) const {
+        std::array<std::vector<const Etykieta*>, 2> etykiety;
+        for (const Element& e : k_.elementy)
+            if (const auto* t = std::get_if<Etykieta>(&e); t && t->strona >= 0 && t->strona <= 1)
+                etykiety[static_cast<size_t>(t->strona)].push_back(t);
+        double dol = SVG_MARGINES_MM;
+        for (size_t s = 0; s < 2; ++s) {
+            // The file's rows from the top, each from the left.
+            std::stable_sort(etykiety[s].begin(), etykiety[s].end(),
+                             [](const Etykieta* a, const Etykieta* b) { return a->y > b->y || (a->y == b->y && a->x < b->x); });
+            std::vector<Wpis> wpisy;
+            for (size_t i = 0; i < etykiety[s].size(); ++i)
+                wpisy.push_back({etykiety[s][i]->nazwa(), etykiety[s][i]->tresc,
+                                 i > 0 && etykiety[s][i]->y != etykiety[s][i - 1]->y, false});
+            const Figura& f = figury_[s];
+            if (f.jest && !f.uwaga.empty())
+                wpisy.push_back({"Hinweis" + std::to_string(s + 1),
+                                 (f.tytul.empty() ? std::string("Figur") : f.tytul) + " nicht gezeichnet: " + f.uwaga + ".",
+                                 true, true});
+            const double x = SVG_MARGINES_MM + static_cast<double>(s) * (KOLUMNA_MM + SVG_KOLUMNY_MM);
+            dol = std::max(dol, uloz_kolumne(wpisy, x, KOLUMNA_MM, SVG_MARGINES_MM, napisy));
+        }
+        return dol;
+    }
+
+    // Millimetres per unit for the geometry g under labels ending at `dol`:
+    // the page's width, or less where the height would pass the page's.
+    static double skala(const Ramka& g, double dol) {
+        const double szer = SVG_SZEROKOSC_MM - 2 * SVG_MARGINES_MM - 2 * SVG_PROMIEN_MM;
+        const double wys = SVG_WYSOKOSC_MM - dol - SVG_POD_ETYKIETAMI_MM - SVG_MARGINES_MM - 2 * SVG_PROMIEN_MM;
+        return std::min(szer / g.szer(), g.wys() > 0 ? wys / g.wys() : INFINITY);
+    }
+
+    // Leaves out, one at a time, the figures that cannot print legibly: one
+    // too flat or too narrow even on its own, else the largest, which squeezes
+    // the rest. Ends at the latest with no figure drawn, as the frame alone
+    // always fits.
+    void wybierz_figury() {
+        for (;;) {
+            napisy_.clear();
+            dol_etykiet_ = uloz_etykiety(napisy_);
+            const Ramka g = geometria();
+            m_ = skala(g, dol_etykiet_);
+            bool czytelny = m_ >= SVG_SKALA_MIN;
+            for (const Figura& f : figury_)
+                if (f.rysowana())
+                    czytelny = czytelny && std::min(f.ramka.szer(), f.ramka.wys()) * m_ >= SVG_FIGURA_MIN_MM;
+            if (czytelny) break;
+            bool usunieta = false;
+            for (Figura& f : figury_) {
+                if (!f.rysowana()) continue;
+                Ramka sama;
+                sama.dodaj(-SVG_RAMA, 0);
+                sama.dodaj(SVG_RAMA, 0);
+                sama.dodaj(os_);
+                sama.dodaj(f.ramka);
+                const double m = skala(sama, dol_etykiet_);
+                if (f.ramka.wys() * m < SVG_FIGURA_MIN_MM) f.uwaga = "bei diesen Maßen zu flach für ein lesbares Bild";
+                else if (f.ramka.szer() * m < SVG_FIGURA_MIN_MM)
+                    f.uwaga = "bei diesen Maßen zu schmal für ein lesbares Bild";
+                usunieta = usunieta || !f.uwaga.empty();
+            }
+            if (usunieta) continue;
+            Figura* najwieksza = nullptr;
+            for (Figura& f : figury_) {
+                if (!f.rysowana()) continue;
+                if (!najwieksza || std::max(f.ramka.szer(), f.ramka.wys()) >
+                                       std::max(najwieksza->ramka.szer(), najwieksza->ramka.wys()))
+                    najwieksza = &f;
+            }
+            if (!najwieksza) {   // not reached: the frame alone fits under any labels
+                m_ = (SVG_SZEROKOSC_MM - 2 * SVG_MARGINES_MM) / g.szer();
+                break;
+            }
+            najwieksza->uwaga = najwieksza->ramka.szer() >= najwieksza->ramka.wys()
+                                    ? "bei diesen Maßen zu breit für ein lesbares Bild"
+                                    : "bei diesen Maßen zu hoch für ein lesbares Bild";
+        }
+        const Ramka g = geometria();
+        // The figures below the labels, centred across the page; the viewBox
+        // maps the file's units onto the page at m_ millimetres each.
+        const double gora = dol_etykiet_ + SVG_POD_ETYKIETAMI_MM + SVG_PROMIEN_MM;
+        const double lewo = (SVG_SZEROKOSC_MM - g.szer() * m_) / 2;
+        wysokosc_mm_ = gora + g.wys() * m_ + SVG_PROMIEN_MM + SVG_MARGINES_MM;
+        vx_ = g.x0 - lewo / m_;
+        vy_ = -g.y1 - gora / m_;
+    }
+
+    bool rysowany(const std::string& nazwa) const {
+        return figury_[static_cast<size_t>(strona_punktu(nazwa))].rysowana();
     }
     std::optional<Punkt> punkt(const std::string& nazwa) const {
         const auto it = punkty_.find(nazwa);
         if (it == punkty_.end() || !skonczony(it->second)) return std::nullopt;
+        if (std::find(osiowe_.begin(), osiowe_.end(), nazwa) == osiowe_.end() && !rysowany(nazwa)) return std::nullopt;
         return it->second;
+    }
+    void kropka(const Punkt& p) {
+        linia("<circle id=\"" + ucieczka(p.nazwa) + "\" cx=\"" + x_svg(p.x) + "\" cy=\"" + y_svg(p.y) + "\" r=\"" +
+              krotko(SVG_PROMIEN_MM / m_) + "\" stroke=\"none\" fill=\"black\"/>");
+    }
+    void napis(const Napis& n) {
+        linia("<text" + (n.id.empty() ? std::string() : " id=\"" + ucieczka(n.id) + "\"") + " x=\"" +
+              krotko(vx_ + n.x / m_) + "\" y=\"" + krotko(vy_ + n.y / m_) + "\" font-size=\"" + krotko(n.pismo / m_) +
+              "\" stroke=\"none\" fill=\"" + (n.uwaga ? "#b00000" : "black") + "\">" + ucieczka(n.tekst) + "</text>");
     }
     void linia(const std::string& t) {
         wynik_ += t;
@@ -167,8 +302,14 @@ private:
 
     const Konstrukcja& k_;
     std::map<std::string, Punkt> punkty_;
-    Ramka ramka_;
-    double bok_kata_ = 0;
+    std::vector<std::string> osiowe_;   // the centre line's ends, drawn whatever the figures
+    std::array<Figura, 2> figury_;
+    Ramka os_;
+    std::vector<Napis> napisy_;
+    double dol_etykiet_ = 0;
+    double m_ = 1;   // millimetres per unit
+    double wysokosc_mm_ = 0;
+    double vx_ = 0, vy_ = 0;
     std::string wynik_;
 };
 

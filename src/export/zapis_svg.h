@@ -1,7 +1,11 @@
 // A picture of a construction (SVG), drawn from the same description as its
-// .zir: the points at the file's coordinates with y pointing up, the thick
-// segments, the labels at their places, a small square at each right angle and
-// the centre line. Pure text, no I/O.
+// .zir: the points at the file's coordinates (full precision) with y pointing
+// up, the thick segments, a small square at each right angle and the centre
+// line, scaled to fill an A4 page's width. The labels stand in two columns
+// above the figures, placed on the printed page in millimetres so that they
+// keep a readable size at any scale of the figures (see uklad_etykiet.h). A
+// figure that would print as a sliver, or so large that the rest shrinks to
+// nothing, is left out and a note in its column says so. Pure text, no I/O.
 #pragma once
 
 #include <string>
@@ -10,17 +14,24 @@
 
 namespace dreiecke::rysunek {
 
-// Sizes in drawing units (the file's coordinates).
-inline constexpr double SVG_PISMO = 0.2;          // label font size, as small as the file's label places need
-inline constexpr double SVG_GRUBOSC = 0.05;       // thick segments
-inline constexpr double SVG_PROMIEN = 0.07;       // point dots
-inline constexpr double SVG_MARGINES = 0.4;       // around everything drawn
-inline constexpr double SVG_KAT = 0.025;          // right-angle square, share of the picture's width
-// Printed size: this wide on A4 portrait, unless that would make it taller than
-// SVG_WYSOKOSC_MM; then this tall and narrower.
-inline constexpr double SVG_SZEROKOSC_MM = 180.0;
-inline constexpr double SVG_WYSOKOSC_MM = 260.0;
+// Printed sizes in millimetres.
+inline constexpr double SVG_SZEROKOSC_MM = 180.0;   // page width, A4 portrait
+inline constexpr double SVG_WYSOKOSC_MM = 260.0;    // the most it may be high
+inline constexpr double SVG_MARGINES_MM = 5.0;      // around everything drawn
+inline constexpr double SVG_KOLUMNY_MM = 6.0;       // between the two label columns
+inline constexpr double SVG_POD_ETYKIETAMI_MM = 4.0;   // between the labels and the figures
+inline constexpr double SVG_GRUBOSC_MM = 0.6;       // thick segments
+inline constexpr double SVG_PROMIEN_MM = 0.8;       // point dots
+inline constexpr double SVG_KAT_MM = 4.5;           // side of a right-angle square
+// A figure is drawn when each of its sides prints at least this long...
+inline constexpr double SVG_FIGURA_MIN_MM = 2.0;
+// ...and the drawing keeps at least this many millimetres per unit: the layout
+// puts the figures within |x| <= SVG_RAMA, so the scale stays near 10 mm
+// unless a figure reaches far beyond.
+inline constexpr double SVG_SKALA_MIN = 3.5;
+inline constexpr double SVG_RAMA = 8.0;
 
+// The complete SVG document.
 std::string jako_svg(const Konstrukcja& k);
 
 }  // namespace dreiecke::rysunek
