@@ -14,7 +14,7 @@ WYJSCIE = "src/export/metryka_dejavu.cpp"
 
 # Printable ASCII (labels, file names, numbers), Latin-1 (German notes) and the
 # dashes and minus sign.
-ZNAKI = list(range(0x20, 0x7F)) + list(range(0xA0, 0x100)) + [0x2013, 0x2014, 0x2212, 0x2026]
+ZNAKI = sorted(list(range(0x20, 0x7F)) + list(range(0xA0, 0x100)) + [0x2013, 0x2014, 0x2026, 0x2212])
 
 
 def tabele(dane):

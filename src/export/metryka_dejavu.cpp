@@ -201,8 +201,8 @@ const Szerokosc SZEROKOSCI[] = {
     {0x00FF, 1212},
     {0x2013, 1024},
     {0x2014, 2048},
-    {0x2212, 1716},
     {0x2026, 2048},
+    {0x2212, 1716},
 };
 const size_t LICZBA_SZEROKOSCI = sizeof SZEROKOSCI / sizeof SZEROKOSCI[0];
 

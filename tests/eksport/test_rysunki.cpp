@@ -3,6 +3,7 @@
 // vertices where the coordinates say, and written beside the files on request.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -75,21 +76,30 @@ class Rysunek : public ::testing::TestWithParam<Rodzaj> {
 protected:
     void SetUp() override {
         auto s = GetParam().dwa_trojkaty ? testy::przyklad_dwoch() : testy::przyklad_jednego(10, 20, 4);
-        const r::Konstrukcja k = GetParam().opis(*s);
-        zir_ = r::jako_zir(k);
-        svg_ = r::jako_svg(k);
+        k_ = GetParam().opis(*s);
+        zir_ = r::jako_zir(k_);
+        svg_ = r::jako_svg(k_);
         plik_ = folder_.sciezka() / (std::string(GetParam().nazwa) + ".svg");
         testy::zapisz_plik(plik_, svg_);
     }
 
+    // The description's coordinate of a point, as both files take it.
+    XY dokladnie(const std::string& nazwa) const {
+        const r::Punkt* p = r::znajdz_punkt(k_, nazwa);
+        EXPECT_NE(p, nullptr) << nazwa;
+        return p ? XY{p->x, p->y} : XY{NAN, NAN};
+    }
+
     testy::TymczasowyFolder folder_;
     fs::path plik_;
+    r::Konstrukcja k_;
     std::string zir_, svg_;
 };
 
 TEST_P(Rysunek, PoprawnyXml) { testy::sprawdz_xmllint(plik_); }
 
 // The same names at the same places, y pointing up: the picture negates it.
+// The picture holds the coordinates in full, the .zir to six digits.
 TEST_P(Rysunek, KazdyPunktZirWTymSamymMiejscu) {
     const auto zir = punkty_zir(zir_);
     const auto svg = punkty_svg(svg_);
@@ -99,8 +109,11 @@ TEST_P(Rysunek, KazdyPunktZirWTymSamymMiejscu) {
     for (const auto& [nazwa, p] : zir) {
         const auto it = svg.find(nazwa);
         ASSERT_NE(it, svg.end()) << nazwa << " missing from the picture";
-        EXPECT_DOUBLE_EQ(it->second.x, p.x) << nazwa;
-        EXPECT_DOUBLE_EQ(it->second.y, -p.y) << nazwa;
+        const XY d = dokladnie(nazwa);
+        EXPECT_EQ(it->second.x, d.x) << nazwa;
+        EXPECT_EQ(it->second.y, -d.y) << nazwa;
+        EXPECT_NEAR(it->second.x, p.x, 5e-6 * std::max(1.0, std::abs(p.x))) << nazwa;
+        EXPECT_NEAR(it->second.y, -p.y, 5e-6 * std::max(1.0, std::abs(p.y))) << nazwa;
         EXPECT_GT(it->second.x, vb.x);
         EXPECT_LT(it->second.x, vb.x + vb.w);
         EXPECT_GT(it->second.y, vb.y);
@@ -119,7 +132,8 @@ TEST_P(Rysunek, OdcinkiMiedzyTymiSamymiPunktami) {
     size_t odcinki = 0;
     for (auto it = std::sregex_iterator(zir_.begin(), zir_.end(), odcinek_zir); it != std::sregex_iterator();
          ++it, ++odcinki) {
-        const XY a = zir.at((*it)[2]), b = zir.at((*it)[3]);
+        ASSERT_TRUE(zir.count((*it)[2]) && zir.count((*it)[3])) << (*it)[0];
+        const XY a = dokladnie((*it)[2]), b = dokladnie((*it)[3]);
         EXPECT_EQ(linie[(*it)[1]], (std::vector<double>{a.x, -a.y, b.x, -b.y})) << (*it)[0];
     }
     EXPECT_EQ(linie.size(), odcinki);

@@ -1,0 +1,120 @@
+// The pictures over the whole catalogue: every single triangle with a few sets
+// of upper bases and a spread of pairs. No label overlaps another or covers a
+// dot or a segment's end, every label prints at a readable size inside the
+// page, and no number is -0, nan or inf. Label boxes come from the DejaVu Sans
+// table (checked against the renderer in test_metryka.cpp).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "eksport/obraz_svg.h"
+#include "export/eksport_wyboru.h"
+#include "export/metryka_dejavu.h"
+#include "export/opis_figury.h"
+#include "export/uklad_etykiet.h"
+#include "export/zapis_svg.h"
+#include "katalog/wbudowany.h"
+
+namespace {
+
+namespace r = dreiecke::rysunek;
+
+struct Bilans {
+    size_t obrazy = 0, z_kolizja = 0, kolizje = 0, wadliwe = 0;
+    std::vector<std::string> przyklady;
+
+    void zapisz(const std::string& nazwa, const std::string& blad) {
+        if (przyklady.size() < 8) przyklady.push_back(nazwa + ": " + blad);
+    }
+};
+
+// A number that reads as zero with a minus: "-0" not followed by a digit or point.
+bool ma_minus_zero(const std::string& svg) {
+    for (size_t p = svg.find("-0"); p != std::string::npos; p = svg.find("-0", p + 1)) {
+        const char nast = p + 2 < svg.size() ? svg[p + 2] : '"';
+        if (nast != '.' && (nast < '0' || nast > '9') && nast != 'e') return true;
+    }
+    return false;
+}
+
+void sprawdz(const std::string& nazwa, const r::Konstrukcja& k, Bilans& b) {
+    const std::string svg = r::jako_svg(k);
+    ++b.obrazy;
+    const testy::ObrazSvg o = testy::czytaj_obraz(svg);
+    const auto kolizje = testy::kolizje(o);
+    if (!kolizje.empty()) {
+        ++b.z_kolizja;
+        b.kolizje += kolizje.size();
+        b.zapisz(nazwa, kolizje.front());
+    }
+    bool wadliwy = false;
+    const auto blad = [&](const std::string& co) {
+        wadliwy = true;
+        b.zapisz(nazwa, co);
+    };
+    if (!(o.szer_mm > 0 && o.wys_mm <= r::SVG_WYSOKOSC_MM && o.vw > 0 && o.vh > 0)) blad("page");
+    for (const testy::NapisSvg& n : o.napisy) {
+        if (n.pismo * o.mm() < r::PISMO_MIN_MM * 0.999) blad("\"" + n.tekst + "\" printed too small");
+        if (n.x < o.vx || n.x + r::dejavu::szerokosc_tekstu(n.tekst) * n.pismo > o.vx + o.vw || n.y < o.vy ||
+            n.y > o.vy + o.vh)
+            blad("\"" + n.tekst + "\" off the page");
+    }
+    for (const testy::KoniecSvg& e : o.konce)
+        if (!std::isfinite(e.x) || !std::isfinite(e.y)) blad("end point not finite");
+    if (svg.find("nan") != std::string::npos || svg.find("inf") != std::string::npos) blad("nan or inf");
+    if (ma_minus_zero(svg)) blad("-0");
+    b.wadliwe += wadliwy;
+}
+
+void oczekuj_czystych(const Bilans& b, size_t obrazy) {
+    EXPECT_EQ(b.obrazy, obrazy);
+    EXPECT_EQ(b.z_kolizja, 0u) << b.kolizje << " collisions in " << b.z_kolizja << " of " << b.obrazy << " pictures";
+    EXPECT_EQ(b.wadliwe, 0u) << "of " << b.obrazy << " pictures";
+    for (const std::string& p : b.przyklady) ADD_FAILURE() << p;
+}
+
+class EtykietyKatalogu : public ::testing::Test {
+protected:
+    void SetUp() override { dreiecke::wczytaj_wbudowany(*s_); }
+    std::unique_ptr<dreiecke::Stan> s_ = std::make_unique<dreiecke::Stan>();
+};
+
+TEST_F(EtykietyKatalogu, KazdyTrojkatZKilkomaPodstawami) {
+    // Plain, zero, mixed and the 32-bit limits.
+    const std::array<std::array<int32_t, 3>, 4> podstawy{{{10, 20, 4},
+                                                           {0, 0, 0},
+                                                           {-7, 1000, -3},
+                                                           {2147483647, -2147483647 - 1, -100}}};
+    Bilans b;
+    for (int32_t n = 1; n <= dreiecke::LICZBA_TROJKATOW; ++n) {
+        for (const auto& g : podstawy) {
+            dreiecke::przygotuj_jeden(*s_, n, g);
+            const std::string nazwa = "trapez " + std::to_string(n) + " " + std::to_string(g[0]) + " " +
+                                      std::to_string(g[1]) + " " + std::to_string(g[2]);
+            sprawdz(nazwa + " (Trapez)", r::opis_trojk_trap(*s_), b);
+            sprawdz(nazwa + " (rechtwinklige Trapeze)", r::opis_trap(*s_), b);
+            sprawdz(nazwa + " (Parallelogramme)", r::opis_rownol(*s_), b);
+        }
+    }
+    oczekuj_czystych(b, 973 * podstawy.size() * 3);
+}
+
+TEST_F(EtykietyKatalogu, Pary) {
+    std::vector<std::array<int32_t, 2>> pary{{972, 973}, {973, 973}};
+    for (int32_t n = 1; n < dreiecke::LICZBA_TROJKATOW; ++n) {
+        pary.push_back({n, n + 1});
+        pary.push_back({n, dreiecke::LICZBA_TROJKATOW + 1 - n});
+    }
+    Bilans b;
+    for (const auto& [n, m] : pary) {
+        dreiecke::przygotuj_pare(*s_, n, m);
+        sprawdz("paar " + std::to_string(n) + " " + std::to_string(m), r::opis_2_trojk(*s_), b);
+    }
+    oczekuj_czystych(b, pary.size());
+}
+
+}  // namespace
