@@ -87,11 +87,14 @@ TEST(Wybor, FiltryJakListe) {
     }
     o.filtr = {};
     o.filtr.cale_wysokosci = true;
-    o.filtr.ha = 12;
-    for (const int32_t nr : wybierz(o)[0]) {
+    o.filtr.ha = 60;
+    const Grupy ganze = wybierz(o);
+    ASSERT_EQ(ganze.size(), 1u);
+    ASSERT_EQ(ganze[0].size(), 2u);
+    for (const int32_t nr : ganze[0]) {
         const auto k = static_cast<size_t>(nr - 1);
         const dreiecke::Trojkat t = dreiecke::oblicz_trojkat(s->bok_a1[k], s->bok_a2[k], s->wys_ha[k]);
-        EXPECT_EQ(s->wys_ha[k], 12) << nr;
+        EXPECT_EQ(s->wys_ha[k], 60) << nr;
         EXPECT_EQ(t.hb.licznik, 0) << nr;
         EXPECT_EQ(t.hc.licznik, 0) << nr;
     }
