@@ -1,6 +1,10 @@
 // Sheets printed by a real browser: chromium prints to PDF headless, poppler
 // reads the pages back (size, count, text), a screenshot shows the figures,
 // and tidy finds no errors in the HTML. The test command installs the three.
+// Linux only: the Windows build's tests run under Wine, without a browser.
+#ifndef _WIN32
+#include <sys/wait.h>
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -276,3 +280,4 @@ TEST_F(Przegladarka, ZrzutEkranuPokazujeFigury) {
 #endif
 
 }  // namespace
+#endif
