@@ -1,0 +1,30 @@
+#include "blatt/arkusz.h"
+
+#include "blatt/wybor_trojkatow.h"
+
+namespace dreiecke {
+
+Arkusz uloz_arkusz(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
+    Arkusz a;
+    const WyborTrojkatow wybor = wybierz_trojkaty(s, o, ziarno);
+    if (!wybor.blad.empty()) {
+        a.blad = wybor.blad;
+        return a;
+    }
+    a.titel = o.titel.empty() ? TYTUL_DOMYSLNY : o.titel;
+    if (o.numery.empty()) a.ziarno = ziarno;
+    for (const std::vector<int32_t>& numery : wybor.grupy) {
+        a.grupy.emplace_back();
+        for (size_t i = 0; i < numery.size(); ++i) {
+            FiltrTabeli jeden;
+            jeden.od = jeden.do_ = numery[i];
+            for (const WierszTabeli& w : wiersze_tabeli(s, jeden))
+                a.grupy.back().push_back(zadanie(w, rodzaj_zadania(o.aufgaben, i)));
+        }
+    }
+    return a;
+}
+
+std::string nazwa_grupy(size_t i) { return std::string(1, static_cast<char>('A' + i)); }
+
+}  // namespace dreiecke

@@ -1,0 +1,29 @@
+// A worksheet as data: heading, the tasks of each group, the seed of the draw.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "blatt/opcje_blatt.h"
+#include "blatt/zadania.h"
+#include "katalog/stan.h"
+
+namespace dreiecke {
+
+inline constexpr char TYTUL_DOMYSLNY[] = "Dreiecke mit ganzzahligen Seiten";
+
+struct Arkusz {
+    std::string titel;
+    std::optional<uint32_t> ziarno;             // the seed, when the triangles were drawn
+    std::vector<std::vector<Zadanie>> grupy;    // group A, B, ...: the same kinds in the same order
+    std::string blad;                           // German usage error; empty when the sheet is made
+};
+
+Arkusz uloz_arkusz(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno);
+
+// "A", "B", ... for group i from 0.
+std::string nazwa_grupy(size_t i);
+
+}  // namespace dreiecke

@@ -1,0 +1,137 @@
+#include "blatt/strona_html.h"
+
+#include <memory>
+
+#include "arith/liczby_tekst.h"
+#include "arith/zlacz.h"
+#include "blatt/rysunek_zadania.h"
+
+namespace dreiecke {
+
+namespace {
+
+// Black on white, nothing that a printer greys out; a task or a solution never
+// breaks across pages.
+constexpr char STYL[] = R"(@page { size: A4 portrait; margin: 15mm 18mm 15mm 18mm; }
+* { box-sizing: border-box; }
+html { background: #fff; color: #000; }
+body { margin: 0 auto; max-width: 174mm; font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif;
+  font-size: 11pt; line-height: 1.35; }
+h1 { font-size: 16pt; margin: 0; }
+h2 { font-size: 12.5pt; margin: 0 0 1.5mm; }
+h3 { font-size: 11pt; margin: 0 0 1mm; }
+p { margin: 0 0 1.5mm; }
+.blatt + .blatt, .loesungen { break-before: page; }
+.kopf { display: flex; justify-content: space-between; align-items: baseline; border-bottom: 0.4mm solid #000;
+  padding-bottom: 2mm; margin-bottom: 3mm; }
+.gruppe { font-size: 14pt; font-weight: bold; border: 0.4mm solid #000; padding: 0.5mm 3mm; }
+.name { margin-bottom: 6mm; }
+.aufgabe { break-inside: avoid; margin-bottom: 5mm; }
+.platz { border: 0.2mm solid #000; height: 28mm; margin-top: 2mm; }
+.platz.gross { height: 62mm; }
+.loesungen-gruppe > h2 { break-after: avoid; margin-top: 3mm; font-size: 14pt; }
+.loesung { break-inside: avoid; display: flex; gap: 5mm; align-items: flex-start; border-top: 0.2mm solid #000;
+  padding: 2mm 0 3mm; }
+.loesung .werte { flex: 1; }
+.loesung ul { margin: 0; padding-left: 5mm; }
+.loesung svg { display: block; }
+.hinweis { font-size: 9pt; }
+)";
+
+std::string ucieczka(const std::string& t) {
+    std::string w;
+    for (const char z : t) {
+        switch (z) {
+            case '&': w += "&amp;"; break;
+            case '<': w += "&lt;"; break;
+            case '>': w += "&gt;"; break;
+            case '"': w += "&quot;"; break;
+            default: w += z;
+        }
+    }
+    return w;
+}
+
+std::string lista(const std::vector<Wartosc>& wartosci) {
+    std::string w;
+    for (size_t i = 0; i < wartosci.size(); ++i) {
+        if (i > 0) w += i + 1 == wartosci.size() ? " und " : ", ";
+        w += wartosci[i].napis();
+    }
+    return w;
+}
+
+std::string tresc_zadania(const Zadanie& z, const RysunekZadania& r) {
+    const std::string gegeben = zlacz("<p><strong>Gegeben:</strong> ", lista(z.gegeben), "</p>\n");
+    switch (z.rodzaj) {
+        case RodzajZadania::berechnen:
+            return zlacz("<p>Die Höhe ha teilt die Seite a eines Dreiecks in die Abschnitte a1 (an der Seite b) und a2 "
+                         "(an der Seite c).</p>\n",
+                         gegeben,
+                         "<p><strong>Berechne</strong> die Seiten a, b und c, den Umfang U, den Flächeninhalt F und "
+                         "die Höhen hb und hc (als gemischte Zahlen).</p>\n<div class=\"platz\"></div>\n");
+        case RodzajZadania::konstruieren:
+            return zlacz(gegeben, "<p><strong>Konstruiere</strong> das Dreieck im Maßstab 1 LE ≙ ", r.skala,
+                         ". Der Fußpunkt der Höhe ha liegt auf der Seite a. Miss die Seite c und gib sie in LE "
+                         "an.</p>\n<div class=\"platz gross\"></div>\n");
+        case RodzajZadania::trapez:
+            return zlacz("<p>Ein Dreieck wird entlang der Höhe ha in zwei rechtwinklige Dreiecke zerschnitten. Die "
+                         "Teile werden um g auseinandergeschoben: Es entsteht ein Trapez mit der oberen Grundseite g "
+                         "und der Höhe ha.</p>\n",
+                         gegeben,
+                         "<p><strong>Berechne</strong> den Flächeninhalt F und den Umfang U des Trapezes.</p>\n"
+                         "<div class=\"platz\"></div>\n");
+    }
+    return gegeben;
+}
+
+std::string loesung(const Zadanie& z, size_t i, const RysunekZadania& r) {
+    std::string w = zlacz("<div class=\"loesung\">\n<div class=\"werte\">\n<h3>Aufgabe ", std::to_string(i + 1),
+                          " (Dreieck Nr. ", tekst_calkowity(z.nr), ")</h3>\n<ul>\n");
+    for (const Wartosc& v : z.loesung) w += zlacz("<li><strong>", v.napis(), "</strong> (", v.rachunek, ")</li>\n");
+    w += zlacz("</ul>\n<p class=\"hinweis\">Zeichnung im Maßstab 1 LE ≙ ", r.skala, "</p>\n</div>\n", r.svg,
+               "</div>\n");
+    return w;
+}
+
+}  // namespace
+
+std::string strona_html(const Arkusz& a, const Stan& s) {
+    // The figures are laid out in a copy: the record is the caller's state.
+    const auto roboczy = std::make_unique<Stan>(s);
+    std::vector<std::vector<RysunekZadania>> rysunki;
+    for (size_t g = 0; g < a.grupy.size(); ++g) {
+        rysunki.emplace_back();
+        for (size_t i = 0; i < a.grupy[g].size(); ++i)
+            rysunki.back().push_back(
+                rysunek_zadania(*roboczy, a.grupy[g][i], zlacz("g", nazwa_grupy(g), std::to_string(i + 1), "-")));
+    }
+    const bool kilka = a.grupy.size() > 1;
+    const std::string tytul = ucieczka(a.titel);
+
+    std::string w = zlacz("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>", tytul,
+                          "</title>\n<style>\n", STYL, "</style>\n</head>\n<body>\n");
+    for (size_t g = 0; g < a.grupy.size(); ++g) {
+        w += zlacz("<section class=\"blatt\">\n<div class=\"kopf\"><h1>", tytul, "</h1>");
+        if (kilka) w += zlacz("<span class=\"gruppe\">Gruppe ", nazwa_grupy(g), "</span>");
+        w += "</div>\n<p class=\"name\">Name: ______________________________ &nbsp; Datum: ________________</p>\n";
+        for (size_t i = 0; i < a.grupy[g].size(); ++i)
+            w += zlacz("<div class=\"aufgabe\">\n<h2>Aufgabe ", std::to_string(i + 1), "</h2>\n",
+                       tresc_zadania(a.grupy[g][i], rysunki[g][i]), "</div>\n");
+        w += "</section>\n";
+    }
+    w += zlacz("<section class=\"loesungen\">\n<div class=\"kopf\"><h1>Lösungen</h1><span>", tytul,
+               "</span></div>\n");
+    if (a.ziarno)
+        w += zlacz("<p class=\"hinweis\">Dieselben Aufgaben wieder mit --zufall ", std::to_string(*a.ziarno),
+                   ".</p>\n");
+    for (size_t g = 0; g < a.grupy.size(); ++g) {
+        w += "<section class=\"loesungen-gruppe\">\n";
+        if (kilka) w += zlacz("<h2>Gruppe ", nazwa_grupy(g), "</h2>\n");
+        for (size_t i = 0; i < a.grupy[g].size(); ++i) w += loesung(a.grupy[g][i], i, rysunki[g][i]);
+        w += "</section>\n";
+    }
+    return w + "</section>\n</body>\n</html>\n";
+}
+
+}  // namespace dreiecke

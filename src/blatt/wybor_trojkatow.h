@@ -1,0 +1,29 @@
+// Which triangles a worksheet asks about, group by group, and the usage errors
+// found on the way (the command line cannot see the catalogue).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "blatt/opcje_blatt.h"
+#include "katalog/stan.h"
+
+namespace dreiecke {
+
+inline constexpr int32_t NAJWIECEJ_GRUP = 4;
+inline constexpr int32_t ZADANIA_DOMYSLNIE = 6;   // tasks per group when neither numbers nor --anzahl are given
+
+struct WyborTrojkatow {
+    std::vector<std::vector<int32_t>> grupy;   // triangle numbers, one list per group, in task order
+    std::string blad;                          // German usage error; empty when chosen
+};
+
+// Numbers given: group A takes the first share, group B the next, and so on;
+// their count must divide evenly. Otherwise `anzahl` per group drawn with the
+// seed from the triangles that pass the filter: no triangle twice on the sheet
+// while the filter leaves enough, else each group still without repeats and
+// the groups overlapping as little as the shuffle allows.
+WyborTrojkatow wybierz_trojkaty(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno);
+
+}  // namespace dreiecke

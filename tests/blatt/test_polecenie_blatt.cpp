@@ -1,0 +1,67 @@
+// The blatt command: the file it writes, the path it prints, the exit statuses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/polecenie_blatt.h"
+#include "blatt/katalog_blatt.h"
+#include "wspolne/pliki.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PolecenieBlatt : public ::testing::Test {
+protected:
+    void SetUp() override { stan_->folder_zapisu = folder_.sciezka().string(); }
+    int uruchom(const dreiecke::OpcjeBlatt& o) { return dreiecke::polecenie_blatt(*stan_, o, wy_, bledy_); }
+    fs::path plik() const { return folder_.sciezka() / "arbeitsblatt.html"; }
+
+    testy::TymczasowyFolder folder_;
+    std::unique_ptr<dreiecke::Stan> stan_ = testy::stan_blatt();
+    std::ostringstream wy_, bledy_;
+};
+
+TEST_F(PolecenieBlatt, ZapisujeArkuszIPodajeSciezke) {
+    dreiecke::OpcjeBlatt o = testy::numery({6, 38});
+    o.titel = "Klasse 8b – Dreiecke & Trapeze";
+    EXPECT_EQ(uruchom(o), 0);
+    EXPECT_EQ(wy_.str(), plik().string() + "\n");
+    EXPECT_EQ(bledy_.str(), "");
+    const std::string html = testy::czytaj_plik(plik());
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>\n<html lang=\"de\">", 0), 0u);
+    EXPECT_NE(html.find("<title>Klasse 8b – Dreiecke &amp; Trapeze</title>"), std::string::npos);
+    EXPECT_NE(html.find("Lösungen"), std::string::npos);
+    // Self-contained: nothing fetched, nothing run, no XML prolog inside the page.
+    for (const char* obce : {"<script", "src=", "href=", "<link", "@import", "url(", "<?xml"})
+        EXPECT_EQ(html.find(obce), std::string::npos) << obce;
+    EXPECT_EQ(html.find("Dieselben Aufgaben wieder mit --zufall"), std::string::npos);
+}
+
+TEST_F(PolecenieBlatt, BezTytuluDomyslnyIZiarnoNaStronieRozwiazan) {
+    EXPECT_EQ(uruchom(testy::losowanie(2, 77)), 0);
+    const std::string html = testy::czytaj_plik(plik());
+    EXPECT_NE(html.find("<h1>Dreiecke mit ganzzahligen Seiten</h1>"), std::string::npos);
+    EXPECT_NE(html.find("Dieselben Aufgaben wieder mit --zufall 77."), std::string::npos);
+}
+
+TEST_F(PolecenieBlatt, BladWywolaniaNicNieZapisuje) {
+    dreiecke::OpcjeBlatt o = testy::losowanie(5, 1);
+    o.filtr.ha = 4;
+    o.filtr.cale_wysokosci = true;
+    EXPECT_EQ(uruchom(o), 2);
+    EXPECT_EQ(wy_.str(), "");
+    EXPECT_NE(bledy_.str().find("dreiecke blatt: die Filter lassen"), std::string::npos) << bledy_.str();
+    EXPECT_NE(bledy_.str().find("Hilfe mit \"dreiecke blatt --help\""), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(folder_.sciezka()));
+}
+
+TEST_F(PolecenieBlatt, NiezapisanyPlikToStatus1) {
+    stan_->folder_zapisu = (folder_.sciezka() / "fehlt").string();
+    EXPECT_EQ(uruchom(testy::numery({6})), 1);
+    EXPECT_EQ(wy_.str(), "");
+    EXPECT_NE(bledy_.str().find("arbeitsblatt.html nicht geschrieben"), std::string::npos) << bledy_.str();
+}
+
+}  // namespace

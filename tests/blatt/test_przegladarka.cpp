@@ -1,0 +1,283 @@
+// Sheets printed by a real browser: chromium prints to PDF headless, poppler
+// reads the pages back (size, count, text), a screenshot shows the figures,
+// and tidy finds no errors in the HTML. The test command installs the three.
+// Linux only: the Windows build's tests run under Wine, without a browser.
+#ifndef _WIN32
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifdef DREIECKE_PNG
+#include <png.h>
+#endif
+
+#include "app/polecenie_blatt.h"
+#include "blatt/arkusz.h"
+#include "blatt/katalog_blatt.h"
+#include "wspolne/pliki.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs a shell command, its output into a file; a hanging browser is stopped.
+int uruchom(const std::string& polecenie, const fs::path& wyjscie) {
+    const std::string pelne = "timeout 120 " + polecenie + " >'" + wyjscie.string() + "' 2>&1";
+    const int status = std::system(pelne.c_str());
+    return status == -1 ? -1 : WEXITSTATUS(status);
+}
+
+std::string chromium(const fs::path& folder) {
+    return "chromium --headless --no-sandbox --disable-gpu --no-first-run --hide-scrollbars "
+           "--force-device-scale-factor=1 --user-data-dir='" +
+           (folder / "profil").string() + "'";
+}
+
+// Whitespace runs as one space: the PDF's line breaks fall anywhere.
+std::string splaszcz(const std::string& t) {
+    std::string w;
+    for (const char z : t) {
+        const bool bialy = std::isspace(static_cast<unsigned char>(z)) != 0;
+        if (bialy && (w.empty() || w.back() == ' ')) continue;
+        w += bialy ? ' ' : z;
+    }
+    return w;
+}
+
+// "a = 14" as a whole: not inside "ha = 14" nor "a = 145".
+bool zawiera(const std::string& tekst, const std::string& napis) {
+    for (size_t i = tekst.find(napis); i != std::string::npos; i = tekst.find(napis, i + 1)) {
+        const bool przed = i == 0 || !std::isalnum(static_cast<unsigned char>(tekst[i - 1]));
+        const size_t k = i + napis.size();
+        const bool po = k == tekst.size() || (!std::isdigit(static_cast<unsigned char>(tekst[k])) && tekst[k] != '/');
+        if (przed && po) return true;
+    }
+    return false;
+}
+
+struct Wydruk {
+    std::string html;
+    dreiecke::Arkusz arkusz;
+    fs::path plik;
+};
+
+class Przegladarka : public ::testing::Test {
+protected:
+    // Writes the sheet through the command, the tasks and solutions alongside.
+    Wydruk arkusz(const dreiecke::OpcjeBlatt& o, const std::string& nazwa) {
+        const fs::path folder = folder_.sciezka() / nazwa;
+        fs::create_directories(folder);
+        auto s = testy::stan_blatt();
+        s->folder_zapisu = folder.string();
+        std::ostringstream wy, bledy;
+        EXPECT_EQ(dreiecke::polecenie_blatt(*s, o, wy, bledy), 0) << bledy.str();
+        Wydruk w{testy::czytaj_plik(folder / "arbeitsblatt.html"), dreiecke::uloz_arkusz(*s, o, o.zufall.value_or(0)),
+                 folder / "arbeitsblatt.html"};
+        return w;
+    }
+    fs::path pdf(const Wydruk& w) {
+        const fs::path wynik = w.plik.parent_path() / "arbeitsblatt.pdf";
+        EXPECT_EQ(uruchom(chromium(w.plik.parent_path()) + " --no-pdf-header-footer --print-to-pdf='" +
+                              wynik.string() + "' 'file://" + w.plik.string() + "'",
+                          folder_.sciezka() / "chromium.txt"),
+                  0)
+            << testy::czytaj_plik(folder_.sciezka() / "chromium.txt");
+        EXPECT_TRUE(fs::exists(wynik)) << "chromium (Debian package chromium) printed no PDF";
+        return wynik;
+    }
+    std::string wyjscie(const std::string& polecenie) {
+        const fs::path plik = folder_.sciezka() / "wyjscie.txt";
+        EXPECT_EQ(uruchom(polecenie, plik), 0) << polecenie << "\n" << testy::czytaj_plik(plik);
+        return testy::czytaj_plik(plik);
+    }
+    std::string strona(const fs::path& pdf, int nr) {
+        return splaszcz(wyjscie("pdftotext -f " + std::to_string(nr) + " -l " + std::to_string(nr) + " '" +
+                                pdf.string() + "' -"));
+    }
+
+    testy::TymczasowyFolder folder_;
+};
+
+// Pages: each group's tasks on one page (three tasks fit), then the solutions,
+// three to a page.
+TEST_F(Przegladarka, WydrukA4StronyITekst) {
+    struct Przypadek {
+        const char* nazwa;
+        dreiecke::OpcjeBlatt o;
+        int strony_zadan, strony_rozwiazan;
+    };
+    dreiecke::OpcjeBlatt grupy = testy::losowanie(3, 11, 2);
+    grupy.titel = "Klasse 8b – Übung";
+    const Przypadek przypadki[] = {{"numery", testy::numery({6, 38, 120}), 1, 1}, {"grupy", grupy, 2, 2}};
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const Wydruk w = arkusz(p.o, p.nazwa);
+        const fs::path plik = pdf(w);
+        const std::string info = wyjscie("pdfinfo '" + plik.string() + "'");
+        EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+        const int strony = p.strony_zadan + p.strony_rozwiazan;
+        EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +" + std::to_string(strony) + "\n"))) << info;
+
+        // Every given value on its group's task page, no solution there.
+        std::set<std::string> dane;
+        for (const auto& g : w.arkusz.grupy)
+            for (const auto& z : g)
+                for (const auto& v : z.gegeben) dane.insert(v.napis());
+        for (size_t g = 0; g < w.arkusz.grupy.size(); ++g) {
+            const std::string tekst = strona(plik, static_cast<int>(g) + 1);
+            if (w.arkusz.grupy.size() > 1) {
+                EXPECT_NE(tekst.find("Gruppe " + dreiecke::nazwa_grupy(g)), std::string::npos);
+            }
+            EXPECT_EQ(tekst.find("Lösungen"), std::string::npos);
+            for (const auto& z : w.arkusz.grupy[g]) {
+                for (const auto& v : z.gegeben) EXPECT_TRUE(zawiera(tekst, v.napis())) << v.napis() << "\n" << tekst;
+                for (const auto& v : z.loesung) {
+                    if (!dane.count(v.napis())) {
+                        EXPECT_FALSE(zawiera(tekst, v.napis())) << v.napis() << "\n" << tekst;
+                    }
+                }
+            }
+        }
+        // Every solution value on the solution pages.
+        std::string rozwiazania;
+        for (int s = p.strony_zadan + 1; s <= strony; ++s) rozwiazania += strona(plik, s) + " ";
+        EXPECT_EQ(rozwiazania.find("Lösungen"), 0u) << rozwiazania.substr(0, 200);
+        for (const auto& g : w.arkusz.grupy)
+            for (const auto& z : g)
+                for (const auto& v : z.loesung) EXPECT_TRUE(zawiera(rozwiazania, v.napis())) << v.napis();
+    }
+}
+
+TEST_F(Przegladarka, TidyBezBledow) {
+    dreiecke::OpcjeBlatt o = testy::losowanie(3, 5, 2);
+    o.titel = "Dreiecke & Trapeze <8b>";
+    const Wydruk w = arkusz(o, "tidy");
+    const fs::path raport = folder_.sciezka() / "tidy.txt";
+    const int status = uruchom("tidy -errors -q '" + w.plik.string() + "'", raport);
+    const std::string tekst = testy::czytaj_plik(raport);
+    EXPECT_TRUE(status == 0 || status == 1) << "tidy (Debian package tidy) " << status << "\n" << tekst;
+    EXPECT_EQ(tekst.find("Error"), std::string::npos) << tekst;
+}
+
+#ifdef DREIECKE_PNG
+struct Obraz {
+    uint32_t szer = 0, wys = 0;
+    std::vector<uint8_t> piksele;   // grey levels, row by row
+    bool ciemny(long x, long y) const {
+        // The pixel or a neighbour: the figure's place is rounded to whole pixels.
+        for (long dy = -1; dy <= 1; ++dy)
+            for (long dx = -1; dx <= 1; ++dx) {
+                const long px = x + dx, py = y + dy;
+                if (px < 0 || py < 0 || px >= static_cast<long>(szer) || py >= static_cast<long>(wys)) continue;
+                if (piksele[static_cast<size_t>(py) * szer + static_cast<size_t>(px)] < 110) return true;
+            }
+        return false;
+    }
+};
+
+Obraz czytaj_png(const fs::path& plik) {
+    Obraz o;
+    png_image obraz{};
+    obraz.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&obraz, plik.string().c_str())) {
+        ADD_FAILURE() << "PNG not readable: " << obraz.message;
+        return o;
+    }
+    obraz.format = PNG_FORMAT_GRAY;
+    o.piksele.resize(PNG_IMAGE_SIZE(obraz));
+    const png_color biale{255, 255, 255};
+    if (!png_image_finish_read(&obraz, &biale, o.piksele.data(), 0, nullptr)) {
+        ADD_FAILURE() << "PNG not decoded: " << obraz.message;
+        return o;
+    }
+    o.szer = obraz.width;
+    o.wys = obraz.height;
+    return o;
+}
+
+struct Px {
+    double x, y;
+};
+
+// The vertices (the point dots) and nine points along each edge of every inline
+// figure in CSS pixels from its top left corner: viewBox units times the
+// printed width over the viewBox width.
+std::vector<std::vector<Px>> wierzcholki(const std::string& html) {
+    std::vector<std::vector<Px>> figury;
+    const std::regex svg(R"re(<svg[^>]*style="width:([0-9.]+)mm;[^"]*"[^>]*viewBox="(\S+) (\S+) (\S+) (\S+)"[^>]*>)re");
+    const std::regex kolo(R"re(<circle id="[^"]+" cx="([^"]+)" cy="([^"]+)")re");
+    const std::regex linia(R"re(<line id="[^"]+" x1="([^"]+)" y1="([^"]+)" x2="([^"]+)" y2="([^"]+)")re");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), svg); it != std::sregex_iterator(); ++it) {
+        const double px_na_jednostke = std::stod((*it)[1]) * 96.0 / 25.4 / std::stod((*it)[4]);
+        const double x0 = std::stod((*it)[2]), y0 = std::stod((*it)[3]);
+        const size_t od = static_cast<size_t>(it->position() + it->length());
+        const std::string tresc = html.substr(od, html.find("</svg>", od) - od);
+        figury.emplace_back();
+        for (auto k = std::sregex_iterator(tresc.begin(), tresc.end(), kolo); k != std::sregex_iterator(); ++k)
+            figury.back().push_back(
+                {(std::stod((*k)[1]) - x0) * px_na_jednostke, (std::stod((*k)[2]) - y0) * px_na_jednostke});
+        for (auto l = std::sregex_iterator(tresc.begin(), tresc.end(), linia); l != std::sregex_iterator(); ++l)
+            for (int i = 1; i < 10; ++i) {
+                const double t = i / 10.0;
+                const double x = std::stod((*l)[1]) * (1 - t) + std::stod((*l)[3]) * t;
+                const double y = std::stod((*l)[2]) * (1 - t) + std::stod((*l)[4]) * t;
+                figury.back().push_back({(x - x0) * px_na_jednostke, (y - y0) * px_na_jednostke});
+            }
+    }
+    return figury;
+}
+
+// Somewhere on the screenshot every vertex of the figure is dark, and every
+// edge between them along its length: the figure stands drawn.
+bool figura_na_obrazie(const Obraz& o, const std::vector<Px>& w) {
+    if (w.empty()) return false;
+    for (long y = 0; y < static_cast<long>(o.wys); ++y)
+        for (long x = 0; x < static_cast<long>(o.szer); ++x) {
+            const double dx = static_cast<double>(x) - w[0].x, dy = static_cast<double>(y) - w[0].y;
+            bool wszystkie = true;
+            for (const Px& p : w)
+                if (!o.ciemny(std::lround(p.x + dx), std::lround(p.y + dy))) {
+                    wszystkie = false;
+                    break;
+                }
+            if (wszystkie) return true;
+        }
+    return false;
+}
+
+TEST_F(Przegladarka, ZrzutEkranuPokazujeFigury) {
+    const Wydruk w = arkusz(testy::numery({6, 38, 120}), "zrzut");
+    const fs::path png = w.plik.parent_path() / "zrzut.png";
+    EXPECT_EQ(uruchom(chromium(w.plik.parent_path()) + " --window-size=1000,2600 --screenshot='" + png.string() +
+                          "' 'file://" + w.plik.string() + "'",
+                      folder_.sciezka() / "chromium.txt"),
+              0)
+        << testy::czytaj_plik(folder_.sciezka() / "chromium.txt");
+    const Obraz o = czytaj_png(png);
+    ASSERT_GT(o.piksele.size(), 0u);
+    size_t ciemne = 0;
+    for (const uint8_t p : o.piksele) ciemne += p < 110;
+    const double udzial = static_cast<double>(ciemne) / static_cast<double>(o.piksele.size());
+    EXPECT_GT(udzial, 0.002) << "blank page";
+    EXPECT_LT(udzial, 0.5);
+    const auto figury = wierzcholki(w.html);
+    ASSERT_EQ(figury.size(), 3u);
+    for (const auto& f : figury) {
+        EXPECT_GE(f.size(), 4u + 5u * 9u);   // four vertices and five edges at least
+        EXPECT_TRUE(figura_na_obrazie(o, f)) << "a figure is not drawn";
+    }
+}
+#endif
+
+}  // namespace
+#endif
