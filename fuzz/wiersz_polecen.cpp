@@ -20,13 +20,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of its own as the working folder, so that the files the commands
-// write land there and are counted.
+// A folder of its own as the target folder, so that the files the commands
+// write land there and are counted. The working folder stays: libFuzzer
+// reads its corpus relative to it.
 const fs::path& piaskownica() {
     static const fs::path folder = [] {
         fs::path f = fs::temp_directory_path() / ("dreiecke_fuzz_" + std::to_string(::getpid()));
         fs::create_directories(f);
-        fs::current_path(f);
         return f;
     }();
     return folder;
@@ -38,7 +38,7 @@ bool pusta(const fs::path& folder) { return fs::directory_iterator(folder) == fs
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     const fs::path& folder = piaskownica();
-    std::vector<std::string> slowa = {"dreiecke"};
+    std::vector<std::string> slowa = {"dreiecke", "--ziel", folder.string()};
     std::string slowo;
     for (size_t i = 0; i < rozmiar; ++i) {
         if (dane[i] == 0) {
@@ -49,9 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
         }
     }
     if (rozmiar > 0) slowa.push_back(slowo);
-    // --ziel could send files anywhere on the machine; they stay here.
-    for (const std::string& s : slowa)
-        if (s.rfind("--ziel", 0) == 0) return -1;
+    // Another --ziel could send files anywhere on the machine; they stay here.
+    for (size_t i = 3; i < slowa.size(); ++i)
+        if (slowa[i].rfind("--ziel", 0) == 0) return -1;
     std::vector<const char*> argv;
     for (const std::string& s : slowa) argv.push_back(s.c_str());
 

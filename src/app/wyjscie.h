@@ -13,7 +13,7 @@ public:
     WyjscieUtf8& operator=(const WyjscieUtf8&) = delete;
 
 private:
-    unsigned strona_ = 0;
+    [[maybe_unused]] unsigned strona_ = 0;   // the code page given back; Windows only
 };
 
 // Standard output without a translation of line ends, for text that brings
