@@ -56,6 +56,12 @@ License: Expat
   add_custom_target(dreiecke_dokumenty ALL DEPENDS ${dreiecke_spakowane})
 
   install(FILES ${dreiecke_dok}/dreiecke.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  # Where bash-completion loads a command's completion on first use, and
+  # where zsh finds its functions.
+  install(FILES ${CMAKE_SOURCE_DIR}/uzupelnianie/dreiecke.bash
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME dreiecke)
+  install(FILES ${CMAKE_SOURCE_DIR}/uzupelnianie/_dreiecke
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
   install(FILES ${CMAKE_SOURCE_DIR}/README.md ${dreiecke_dok}/copyright ${dreiecke_dok}/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()

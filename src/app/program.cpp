@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "app/polecenia_cli.h"
-#include "app/wiersz_polecen.h"
+#include "app/wyjscie.h"
+#include "app/wykonanie.h"
 #include "ekrany/dane_wejsciowe.h"
 #include "ekrany/lista.h"
 #include "ekrany/menu_wyboru.h"
@@ -28,26 +28,17 @@ void przebieg(Stan& s, Konsola& k) {
 }
 
 int uruchom(int argc, const char* const* argv) {
-    Ustawienia ustawienia;
-    OpcjeRysunkow rysunki;
     // One state for the whole run; static so that its tables live outside the stack.
     static Stan stan;
-    const auto wczytaj = [&] {
-        stan.folder_zapisu = ustawienia.ziel;
-        stan.rysunki = rysunki.svg;
-        return wczytaj_katalog(stan, ustawienia.daten);
-    };
-    const auto wiersz = zbuduj_wiersz_polecen(ustawienia);
-    // A subcommand runs at the end of the parse and ends the program there; the
-    // notice on an incomplete catalogue goes to standard error.
-    dodaj_polecenia(*wiersz, rysunki, [&]() -> Stan& {
-        for (const std::string& linia : linie_uwagi(wczytaj())) std::cerr << "dreiecke: " << linia << '\n';
-        return stan;
-    });
-    // Everything is checked before the console is opened: a wrong call leaves
-    // the terminal as it was.
-    if (const auto status = przetworz_wiersz_polecen(*wiersz, argc, argv)) return *status;
-    const RaportKatalogu raport = wczytaj();
+    Przebieg przebieg_wiersza;
+    {
+        // Everything is checked, and a subcommand run, before the console is
+        // opened: a wrong call leaves the terminal as it was.
+        const WyjscieUtf8 utf8;
+        przebieg_wiersza = wykonaj_wiersz_polecen(argc, argv, stan, {std::cout, std::cerr, wyjscie_binarne});
+    }
+    if (przebieg_wiersza.status) return *przebieg_wiersza.status;
+    const RaportKatalogu raport = wczytaj_katalog(stan, przebieg_wiersza.daten);
     auto konsola = otworz_konsole();
     if (czekaj_na_okno(*konsola) && uwaga_katalogu(raport, *konsola)) przebieg(stan, *konsola);
     return 0;

@@ -23,10 +23,10 @@ std::string tekst_pliku(const RaportPliku& p) {
            " Zahlen gelesen";
 }
 
-std::string tekst_wady(Wada w) {
+std::string tekst_wady(Wada w, bool na_ekran) {
     switch (w) {
         case Wada::nie_dodatni: return "Wert nicht positiv";
-        case Wada::za_duzy: return "Wert groesser als " + tekst_calkowity(NAJWIEKSZA_WARTOSC);
+        case Wada::za_duzy: return (na_ekran ? "Wert groesser als " : "Wert größer als ") + tekst_calkowity(NAJWIEKSZA_WARTOSC);
         case Wada::bok_b_niecalkowity: return "Seite b nicht ganzzahlig";
         case Wada::bok_c_niecalkowity: return "Seite c nicht ganzzahlig";
     }
@@ -41,22 +41,26 @@ std::string w_szerokosci(const std::string& linia) {
 
 }  // namespace
 
-std::vector<std::string> linie_uwagi(const RaportKatalogu& raport) {
+std::vector<std::string> linie_uwagi(const RaportKatalogu& raport, bool na_ekran) {
     if (raport.kompletny()) return {};
-    std::vector<std::string> linie = {"Der Dreieckskatalog ist unvollstaendig oder fehlerhaft.", ""};
+    std::vector<std::string> linie = {na_ekran ? "Der Dreieckskatalog ist unvollstaendig oder fehlerhaft."
+                                               : "Der Dreieckskatalog ist unvollständig oder fehlerhaft.",
+                                      ""};
     for (const RaportPliku& p : raport.pliki)
         if (p.odczyt != RaportPliku::Odczyt::czytany || p.liczby < LICZBA_TROJKATOW) linie.push_back(tekst_pliku(p));
     if (raport.bledne > 0) {
         linie.push_back("");
         linie.push_back(raport.bledne == 1 ? "1 Eintrag ist kein Dreieck dieses Katalogs:"
-                                           : tekst_calkowity(raport.bledne) + " Eintraege sind kein Dreieck dieses Katalogs:");
+                                           : tekst_calkowity(raport.bledne) + (na_ekran ? " Eintraege" : " Einträge") +
+                                                 " sind kein Dreieck dieses Katalogs:");
         for (const BlednyWpis& b : raport.pierwsze_bledne)
-            linie.push_back("  Dreieck " + tekst_calkowity(b.numer) + ": " + tekst_wady(b.wada));
+            linie.push_back("  Dreieck " + tekst_calkowity(b.numer) + ": " + tekst_wady(b.wada, na_ekran));
         const auto reszta = raport.bledne - static_cast<int32_t>(raport.pierwsze_bledne.size());
         if (reszta > 0) linie.push_back("  und " + tekst_calkowity(reszta) + " weitere");
     }
     linie.push_back("");
     linie.push_back("Das Programm arbeitet mit dem Gelesenen weiter; was fehlt, ist 0.");
+    if (!na_ekran) return linie;
     linie.push_back("");
     linie.push_back("Weiter mit einer beliebigen Taste.");
     linie.push_back("E beendet das Programm.");

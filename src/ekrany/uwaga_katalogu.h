@@ -11,8 +11,9 @@
 namespace dreiecke {
 
 // The lines of the notice, each cut to the screen's width; none for a
-// complete catalogue.
-std::vector<std::string> linie_uwagi(const RaportKatalogu& raport);
+// complete catalogue. For a text stream (na_ekran false): whole lines with
+// proper umlauts and without the key prompt, since nothing waits for a key.
+std::vector<std::string> linie_uwagi(const RaportKatalogu& raport, bool na_ekran = true);
 
 // Shows the notice and waits for a key. False when the user ends the program
 // there (E or the end of input). A complete catalogue shows nothing: true.

@@ -1,7 +1,7 @@
-// The subcommands on a command line parsed by CLI11: positional numbers, also
-// negative ones, --svg before or after the subcommand, the exit status that a
-// subcommand ends the parse with, and the help texts.
-#include <iostream>
+// The command line parsed and run in the process: positional numbers, also
+// negative ones, the global options on either side of the subcommand, the
+// exit statuses, the help texts, and every kind of wrong call with its exact
+// message. The target folder is a fresh one for each call.
 #include <memory>
 #include <set>
 #include <sstream>
@@ -10,13 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/polecenia_cli.h"
+#include "app/wykonanie.h"
 #include "terminal/pliki_eksport.h"
-#include "terminal/sesja_ekranow.h"
 #include "wspolne/pliki.h"
 
 namespace testy {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Wynik {
     std::optional<int> status;   // none: the interactive program would start
@@ -25,98 +26,211 @@ struct Wynik {
 
 class WierszPolecen : public ::testing::Test {
 protected:
-    Wynik uruchom(std::vector<const char*> argumenty) {
-        stan_ = std::make_unique<dreiecke::Stan>(stan_z_katalogiem());
-        stan_->folder_zapisu = folder_.sciezka().string();
-        CLI::App app("dreiecke", "dreiecke");
-        dreiecke::OpcjeRysunkow rysunki;
-        dreiecke::dodaj_polecenia(app, rysunki, [&]() -> dreiecke::Stan& {
-            stan_->rysunki = rysunki.svg;
-            return *stan_;
-        });
-        argumenty.insert(argumenty.begin(), "dreiecke");
+    // The arguments after the program's name; --ziel is put in front.
+    Wynik uruchom(std::vector<std::string> argumenty, std::ostream* wyjscie = nullptr) {
+        stan_ = std::make_unique<dreiecke::Stan>();
+        argumenty.insert(argumenty.begin(), {"dreiecke", "--ziel", folder_.sciezka().string()});
+        std::vector<const char*> argv;
+        for (const std::string& a : argumenty) argv.push_back(a.c_str());
         std::ostringstream wy, bledy;
-        auto* stare_wy = std::cout.rdbuf(wy.rdbuf());
-        auto* stare_bledy = std::cerr.rdbuf(bledy.rdbuf());
         Wynik w;
-        try {
-            app.parse(static_cast<int>(argumenty.size()), argumenty.data());
-        } catch (const CLI::RuntimeError& e) {
-            w.status = e.get_exit_code();
-        } catch (const CLI::ParseError& e) {
-            w.status = -1;
-            w.bledy = e.what();
-        }
-        std::cout.rdbuf(stare_wy);
-        std::cerr.rdbuf(stare_bledy);
-        w.wy += wy.str();
-        w.bledy += bledy.str();
-        rysunki_ = rysunki.svg;
+        w.status = dreiecke::wykonaj_wiersz_polecen(static_cast<int>(argv.size()), argv.data(), *stan_,
+                                                    {wyjscie ? *wyjscie : wy, bledy})
+                       .status;
+        w.wy = wy.str();
+        w.bledy = bledy.str();
         return w;
     }
     std::set<std::string> pliki() const { return pliki_w(folder_.sciezka()); }
+    std::string w_folderze(const std::string& nazwa) const { return (folder_.sciezka() / nazwa).string(); }
 
     TymczasowyFolder folder_;
     std::unique_ptr<dreiecke::Stan> stan_;
-    bool rysunki_ = false;
 };
 
 TEST_F(WierszPolecen, PaarPiszeIKonczyStatusem) {
-    const Wynik w = uruchom({"paar", "6", "38"});
+    const Wynik w = uruchom({"paar", "6", "38", "+7", "012"});
     EXPECT_EQ(w.status, 0) << w.bledy;
-    EXPECT_EQ(w.wy, (folder_.sciezka() / "dreieck_6_38.zir").string() + "\n");
-    EXPECT_EQ(pliki(), std::set<std::string>{"dreieck_6_38.zir"});
+    EXPECT_EQ(w.wy, w_folderze("dreieck_6_38.zir") + "\n" + w_folderze("dreieck_7_12.zir") + "\n");
+    EXPECT_EQ(w.bledy, "");
+    EXPECT_EQ(pliki(), (std::set<std::string>{"dreieck_6_38.zir", "dreieck_7_12.zir"}));
+    EXPECT_EQ(czytaj_plik(folder_.sciezka() / "dreieck_6_38.zir"), wzorzec_dwoch_trojkatow(6, 38));
+}
+
+// The last triangle at both places.
+TEST_F(WierszPolecen, Trojkat973NaGranicy) {
+    EXPECT_EQ(uruchom({"paar", "973", "973"}).status, 0);
+    EXPECT_EQ(pliki(), std::set<std::string>{"dreieck_973_973.zir"});
+    const Wynik w = uruchom({"liste", "--von", "973", "--format", "csv"});
+    EXPECT_EQ(w.status, 0) << w.bledy;
+    EXPECT_EQ(w.wy, "nr,a1,a2,ha,a,b,c,hb,hc,U,F\r\n973,210,15,112,225,238,113,105 15/17,223 1/113,576,12600\r\n");
 }
 
 // Negative bases are numbers, not options; --svg counts on either side.
 TEST_F(WierszPolecen, UjemnePodstawyISvgPrzedIPo) {
-    for (auto argumenty : {std::vector<const char*>{"--svg", "trapez", "7", "-5", "0", "-2147483648"},
-                           std::vector<const char*>{"trapez", "7", "-5", "0", "-2147483648", "--svg"},
-                           std::vector<const char*>{"trapez", "--svg", "--", "7", "-5", "0", "-2147483648"}}) {
+    for (auto argumenty : {std::vector<std::string>{"--svg", "trapez", "7", "-5", "0", "-2147483648"},
+                           std::vector<std::string>{"trapez", "7", "-5", "0", "-2147483648", "--svg"},
+                           std::vector<std::string>{"trapez", "--svg", "--", "7", "-5", "0", "-2147483648"}}) {
         const Wynik w = uruchom(argumenty);
         EXPECT_EQ(w.status, 0) << w.bledy;
-        EXPECT_TRUE(rysunki_);
+        EXPECT_TRUE(stan_->rysunki);
         EXPECT_EQ(pliki().size(), 6u) << w.wy;
         EXPECT_EQ(etykiety(czytaj_plik(folder_.sciezka() / "dreieck_7_trapez.zir"))["Text21"],
                   "a=9, b =-5, h =12");
-        std::filesystem::remove_all(folder_.sciezka());
-        std::filesystem::create_directory(folder_.sciezka());
+        fs::remove_all(folder_.sciezka());
+        fs::create_directory(folder_.sciezka());
     }
 }
 
 TEST_F(WierszPolecen, BezPoleceniaProgramInteraktywny) {
-    EXPECT_EQ(uruchom({"--svg"}).status, std::nullopt);
-    EXPECT_TRUE(rysunki_);
-    EXPECT_EQ(uruchom({}).status, std::nullopt);
-    EXPECT_FALSE(rysunki_);
+    Wynik w = uruchom({"--svg", "--ggb"});
+    EXPECT_EQ(w.status, std::nullopt);
+    EXPECT_TRUE(stan_->rysunki);
+    EXPECT_TRUE(stan_->geogebra);
+    EXPECT_EQ(stan_->folder_zapisu, folder_.sciezka().string());
+    w = uruchom({});
+    EXPECT_EQ(w.status, std::nullopt);
+    EXPECT_FALSE(stan_->rysunki);
+    EXPECT_FALSE(stan_->geogebra);
+    EXPECT_EQ(w.wy + w.bledy, "");
 }
 
-TEST_F(WierszPolecen, ListeZOpcjami) {
-    const Wynik w = uruchom({"liste", "--format", "csv", "--von", "6", "--bis", "7"});
+TEST_F(WierszPolecen, ListeZFiltrami) {
+    const Wynik w = uruchom({"liste", "--format", "csv", "--von", "+6", "--bis", "7"});
     EXPECT_EQ(w.status, 0) << w.bledy;
     EXPECT_EQ(w.wy.substr(0, w.wy.find("\r\n7,")),
               "nr,a1,a2,ha,a,b,c,hb,hc,U,F\r\n6,5,9,12,14,13,15,12 12/13,11 1/5,42,84");
-    const Wynik zla = uruchom({"liste", "--seite", "dreizehn"});
-    EXPECT_EQ(zla.status, 2);
-    EXPECT_EQ(zla.wy, "");
-    EXPECT_NE(zla.bledy.find("--seite: keine ganze Zahl: dreizehn"), std::string::npos) << zla.bledy;
+    // ha = 12 and whole hb, hc: triangles 16 and 17 (a = 25, b and c 15 and 20).
+    const Wynik h = uruchom({"liste", "--ha", "12", "--ganze-hoehen", "--von", "16", "--bis", "17"});
+    EXPECT_EQ(h.wy,
+              "Nr  a1  a2  ha   a   b   c  hb  hc   U    F\n"
+              "16   9  16  12  25  15  20  20  15  60  150\n"
+              "17  16   9  12  25  20  15  15  20  60  150\n");
 }
 
-TEST_F(WierszPolecen, BladWywolaniaNicNieZapisuje) {
-    const Wynik w = uruchom({"paar", "6", "38", "7"});
+// A stream that takes nothing, as standard output on a full disk.
+class PelnyBufor : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST_F(WierszPolecen, NieudanyZapisWyjsciaToStatus1) {
+    for (auto argumenty : {std::vector<std::string>{"liste"}, std::vector<std::string>{"paar", "6", "38"},
+                           std::vector<std::string>{"--help"}}) {
+        PelnyBufor bufor;
+        std::ostream pelne(&bufor);
+        const Wynik w = uruchom(argumenty, &pelne);
+        EXPECT_EQ(w.status, 1) << argumenty.front();
+        EXPECT_EQ(w.bledy, "dreiecke: Fehler: Standardausgabe nicht geschrieben\n");
+    }
+}
+
+// --- wrong calls: the exact message, status 2, nothing written anywhere ---
+
+struct ZleWywolanie {
+    const char* nazwa;
+    std::vector<std::string> argumenty;
+    const char* polecenie;   // whose help the hint names; "" the program's
+    const char* tekst;
+};
+
+std::ostream& operator<<(std::ostream& os, const ZleWywolanie& z) { return os << z.nazwa; }
+
+const ZleWywolanie ZLE_WYWOLANIA[] = {
+    // a value missing
+    {"FormatBezWartosci", {"liste", "--format"}, "liste", "--format: Format fehlt"},
+    {"VonBezWartosci", {"liste", "--von"}, "liste", "--von: Zahl fehlt"},
+    {"DatenBezOrdnera", {"paar", "6", "38", "--daten"}, "", "--daten: Ordner fehlt"},
+    {"TitelBezTekstu", {"blatt", "--titel"}, "blatt", "--titel: Text fehlt"},
+    // an option given twice that allows one
+    {"HaDwaRazy", {"liste", "--ha", "5", "--ha", "6"}, "liste", "--ha: nur einmal erlaubt"},
+    {"GruppenDwaRazy", {"blatt", "--gruppen", "1", "--gruppen", "2"}, "blatt", "--gruppen: nur einmal erlaubt"},
+    // out of range
+    {"PaarZero", {"paar", "0", "5"}, "paar", "Dreiecksnummer nicht zwischen 1 und 973: 0"},
+    {"Paar974", {"paar", "5", "974"}, "paar", "Dreiecksnummer nicht zwischen 1 und 973: 974"},
+    {"PaarUjemny", {"paar", "--", "-6", "5"}, "paar", "Dreiecksnummer nicht zwischen 1 und 973: -6"},
+    {"TrapezNumer", {"trapez", "974", "1", "2", "3"}, "trapez", "Dreiecksnummer nicht zwischen 1 und 973: 974"},
+    {"TrapezZlaDrugaGrupa", {"trapez", "6", "1", "2", "3", "0", "1", "2", "3"}, "trapez",
+     "Dreiecksnummer nicht zwischen 1 und 973: 0"},
+    {"TrapezPonad32Bity", {"trapez", "6", "1", "2", "2147483648"}, "trapez",
+     "ganze Zahl nicht zwischen -2147483648 und 2147483647: 2147483648"},
+    {"TrapezPod32Bitami", {"trapez", "6", "-2147483649", "2", "3"}, "trapez",
+     "ganze Zahl nicht zwischen -2147483648 und 2147483647: -2147483649"},
+    {"Von974", {"liste", "--von", "974"}, "liste", "--von: Dreiecksnummer nicht zwischen 1 und 973: 974"},
+    {"BisZero", {"liste", "--bis=0"}, "liste", "--bis: Dreiecksnummer nicht zwischen 1 und 973: 0"},
+    {"Gruppen5", {"blatt", "--gruppen", "5"}, "blatt", "--gruppen: Gruppenzahl nicht zwischen 1 und 4: 5"},
+    {"AnzahlZero", {"blatt", "--anzahl", "0"}, "blatt", "--anzahl: Anzahl nicht zwischen 1 und 2147483647: 0"},
+    {"BlattNumer", {"blatt", "6", "974"}, "blatt", "Dreiecksnummer nicht zwischen 1 und 973: 974"},
+    // not a number
+    {"TrapezPlusMinus", {"trapez", "6", "+-5", "+-7", "+-2147483648"}, "trapez", "keine ganze Zahl: +-5"},
+    {"TrapezTekst", {"trapez", "6", "1", "2", "x"}, "trapez", "keine ganze Zahl: x"},
+    {"PaarTekst", {"paar", "sechs", "5"}, "paar", "keine Dreiecksnummer: sechs"},
+    {"PaarUlamek", {"paar", "6", "3.5"}, "paar", "keine Dreiecksnummer: 3.5"},
+    {"PaarPusty", {"paar", "6", ""}, "paar", "keine Dreiecksnummer: \"\""},
+    {"PaarSzesnastkowo", {"paar", "6", "0x10"}, "paar", "keine Dreiecksnummer: 0x10"},
+    {"PaarZeSpacja", {"paar", "6", " 7"}, "paar", "keine Dreiecksnummer:  7"},
+    {"PaarZlaDrugaPara", {"paar", "6", "38", "7", "x"}, "paar", "keine Dreiecksnummer: x"},
+    {"Von5x", {"liste", "--von", "5x"}, "liste", "--von: keine Dreiecksnummer: 5x"},
+    {"VonPusty", {"liste", "--von", ""}, "liste", "--von: keine Dreiecksnummer: \"\""},
+    {"SeiteSlowo", {"liste", "--seite", "dreizehn"}, "liste", "--seite: keine ganze Zahl: dreizehn"},
+    {"ZufallUjemny", {"blatt", "--zufall", "-1"}, "blatt", "--zufall: Startwert nicht zwischen 0 und 4294967295: -1"},
+    // a value not among the choices
+    {"FormatXml", {"liste", "--format", "xml"}, "liste", "--format: unbekanntes Format: xml (text, csv oder json)"},
+    {"AufgabenZle", {"blatt", "--aufgaben", "berechnen,rechnen"}, "blatt",
+     "--aufgaben: unbekannte Aufgabenart: rechnen (berechnen, konstruieren oder trapez)"},
+    // groups of numbers incomplete
+    {"PaarBezLiczb", {"paar"}, "paar", "erwartet Paare von Dreiecksnummern (N M), erhalten: 0 Zahlen"},
+    {"PaarJedna", {"paar", "6"}, "paar", "erwartet Paare von Dreiecksnummern (N M), erhalten: 1 Zahl"},
+    {"PaarTrzy", {"paar", "6", "38", "7"}, "paar", "erwartet Paare von Dreiecksnummern (N M), erhalten: 3 Zahlen"},
+    {"TrapezTrzy", {"trapez", "6", "1", "2"}, "trapez",
+     "erwartet Gruppen aus Dreiecksnummer und drei Grundseiten (N G0 G1 G2), erhalten: 3 Zahlen"},
+    {"TrapezPiec", {"trapez", "6", "1", "2", "3", "7"}, "trapez",
+     "erwartet Gruppen aus Dreiecksnummer und drei Grundseiten (N G0 G1 G2), erhalten: 5 Zahlen"},
+    // unknown options and stray arguments
+    {"NieznanaOpcja", {"--farbe"}, "", "unbekannte Option: --farbe"},
+    {"NieznanaOpcjaListy", {"liste", "--farbe"}, "liste", "unbekannte Option: --farbe"},
+    {"ZbednyArgumentListy", {"liste", "sechs"}, "liste", "überzähliges Argument: sechs"},
+    {"ZbednyArgument", {"Daten"}, "", "überzähliges Argument: Daten"},
+    {"PoleceniePoMyslnikach", {"--", "paar", "6", "38"}, "", "überzähliges Argument: paar"},
+    {"SlowoPoMyslnikach", {"--", "foo"}, "", "überzähliges Argument: foo"},
+    {"DrugiePolecenie", {"paar", "6", "38", "liste"}, "paar", "keine Dreiecksnummer: liste"},
+    {"VonZaBis", {"liste", "--von", "10", "--bis", "9"}, "liste", "--von 10 liegt hinter --bis 9"},
+};
+
+class BladWywolania : public WierszPolecen, public ::testing::WithParamInterface<ZleWywolanie> {};
+
+// Every argument is checked before the first file: a bad last group writes
+// nothing, not even the good groups before it.
+TEST_P(BladWywolania, KomunikatIStatus2) {
+    const ZleWywolanie& z = GetParam();
+    const Wynik w = uruchom(z.argumenty);
+    const std::string kto = std::string("dreiecke") + (*z.polecenie ? std::string(" ") + z.polecenie : "");
     EXPECT_EQ(w.status, 2);
+    EXPECT_EQ(w.wy, "");
+    EXPECT_EQ(w.bledy, kto + ": " + z.tekst + "\nHilfe mit \"" + kto + " --help\".\n");
     EXPECT_EQ(pliki(), std::set<std::string>{});
 }
 
-TEST(PomocPolecen, KazdePolecenieZPrzykladem) {
-    CLI::App app("dreiecke", "dreiecke");
-    dreiecke::OpcjeRysunkow rysunki;
-    dreiecke::dodaj_polecenia(app, rysunki, []() -> dreiecke::Stan& { throw std::logic_error("not called"); });
-    EXPECT_NE(app.help().find("--svg"), std::string::npos);
-    for (const char* nazwa : {"paar", "trapez", "liste"}) {
-        const std::string pomoc = app.get_subcommand(nazwa)->help();
-        EXPECT_NE(pomoc.find(std::string("Beispiel: dreiecke ") + nazwa), std::string::npos) << pomoc;
+INSTANTIATE_TEST_SUITE_P(Przypadki, BladWywolania, ::testing::ValuesIn(ZLE_WYWOLANIA),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
+
+// --- help ---
+
+TEST_F(WierszPolecen, PomocKazdegoPoleceniaPoNiemiecku) {
+    for (const char* nazwa : {"paar", "trapez", "liste", "blatt"}) {
+        const Wynik w = uruchom({nazwa, "--help"});
+        EXPECT_EQ(w.status, 0);
+        EXPECT_NE(w.wy.find(std::string("Beispiel")), std::string::npos) << w.wy;
+        EXPECT_NE(w.wy.find(std::string("dreiecke ") + nazwa + " "), std::string::npos) << w.wy;
+        EXPECT_NE(w.wy.find("-h,--help         diese Hilfe zeigen und beenden"), std::string::npos) << w.wy;
+        for (const char* angielskie : {"Print", "REQUIRED", "Usage", "OPTIONS", "Positionals"})
+            EXPECT_EQ(w.wy.find(angielskie), std::string::npos) << angielskie << " in\n" << w.wy;
+        EXPECT_EQ(w.wy.find("Ohne --daten"), std::string::npos) << "the program's footer in\n" << w.wy;
     }
+    const Wynik w = uruchom({"--help"});
+    for (const char* tekst : {"Blättert im Katalog", "Menü", "--svg ", "--ggb ", "Aufruf: dreiecke [OPTIONEN] [BEFEHL]\n"})
+        EXPECT_NE(w.wy.find(tekst), std::string::npos) << tekst << " missing in\n" << w.wy;
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 // The built program with a subcommand: files, output and exit status as the
 // command line promises, and the interactive program never started.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -51,6 +56,53 @@ TEST_F(PolecenieProgramu, ListeCsvCalegoKatalogu) {
     EXPECT_EQ(w.kod, 0) << w.bledy;
     EXPECT_EQ(std::count(w.wyjscie.begin(), w.wyjscie.end(), '\n'), 974);
     EXPECT_EQ(w.wyjscie.rfind("nr,a1,a2,ha,a,b,c,hb,hc,U,F\r\n", 0), 0u);
+}
+
+// Standard output on a full device: the files are written, the paths are not;
+// a failed job with a German message. Standard error goes to a file.
+TEST_F(PolecenieProgramu, PelneUrzadzenieToStatus1) {
+    struct Przypadek {
+        std::vector<std::string> argumenty;
+        std::set<std::string> pliki;
+    };
+    const Przypadek przypadki[] = {{{"liste"}, {"bledy"}}, {{"paar", "6", "38"}, {"bledy", "dreieck_6_38.zir"}}};
+    for (const Przypadek& p : przypadki) {
+        const fs::path bledy = folder_.sciezka() / "bledy";
+        posix_spawn_file_actions_t akcje;
+        posix_spawn_file_actions_init(&akcje);
+        posix_spawn_file_actions_addopen(&akcje, 1, "/dev/full", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&akcje, 2, bledy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::string program = DREIECKE_PROGRAM;
+        std::string ziel = folder_.sciezka().string();
+        std::vector<std::string> slowa = {program, "--ziel", ziel};
+        slowa.insert(slowa.end(), p.argumenty.begin(), p.argumenty.end());
+        std::vector<char*> argv;
+        for (std::string& s : slowa) argv.push_back(s.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, program.c_str(), &akcje, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&akcje);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        EXPECT_EQ(czytaj_plik(bledy), "dreiecke: Fehler: Standardausgabe nicht geschrieben\n");
+        EXPECT_EQ(pliki_w(folder_.sciezka()), p.pliki);
+        fs::remove(folder_.sciezka() / "dreieck_6_38.zir");
+    }
+}
+
+// The catalogue's notice on standard error: the lines with proper umlauts,
+// and no key prompt, since nothing waits for a key.
+TEST_F(PolecenieProgramu, UwagaKataloguBezKlawisza) {
+    kopiuj_katalog(folder_.sciezka());
+    fs::remove(folder_.sciezka() / "Daten" / "wys_ha.txt");
+    const WynikWywolania w = wywolaj(folder_.sciezka(), {"liste", "--von", "6", "--bis", "6"});
+    ASSERT_TRUE(w.zakonczony);
+    EXPECT_EQ(w.kod, 0);
+    EXPECT_EQ(w.bledy, "dreiecke: Der Dreieckskatalog ist unvollständig oder fehlerhaft.\n"
+                       "dreiecke: Daten/wys_ha.txt: fehlt\n"
+                       "dreiecke: Das Programm arbeitet mit dem Gelesenen weiter; was fehlt, ist 0.\n");
+    EXPECT_EQ(w.wyjscie.rfind("Nr", 0), 0u) << w.wyjscie;
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#include "app/polecenie_blatt_cli.h"
+
+#include <limits>
+
+#include "app/opcje_cli.h"
+#include "katalog/stan.h"
+
+namespace dreiecke {
+
+CLI::App* dodaj_blatt(CLI::App& app, OpcjeBlatt& o) {
+    CLI::App* p = nowe_polecenie(app, "blatt",
+                                 "Arbeitsblatt mit Aufgaben und Lösungen: schreibt\n"
+                                 "arbeitsblatt.html. Die Dreiecke N, oder --anzahl zufällig\n"
+                                 "gezogene aus den Dreiecken, die die Filter durchlassen.\n"
+                                 "Beispiele: dreiecke blatt 6 38 120\n"
+                                 "  dreiecke blatt --anzahl 8 --zufall 42 --gruppen 2\n"
+                                 "    --titel \"Klasse 8b – Dreiecke\"");
+    p->add_option("N", o.numery, "Dreiecksnummern (1 bis 973), je eine Aufgabe")
+        ->type_name("")
+        ->transform(numer_trojkata());
+    p->add_option("--anzahl", o.anzahl, "K Aufgaben zufällig ziehen (je Gruppe)")
+        ->type_name("K")
+        ->transform(liczba_w_zakresie(1, std::numeric_limits<int32_t>::max(), "keine ganze Zahl", "Anzahl"));
+    p->add_option("--zufall", o.zufall, "Startwert S der Ziehung (sonst jedes Mal neu)")
+        ->type_name("S")
+        ->transform(
+            liczba_w_zakresie(0, std::numeric_limits<uint32_t>::max(), "keine ganze Zahl", "Startwert"));
+    p->add_option("--gruppen", o.gruppen, "G Gruppen A, B, … (1 bis 4, Vorgabe 1)")
+        ->type_name("G")
+        ->transform(liczba_w_zakresie(1, 4, "keine ganze Zahl", "Gruppenzahl"));
+    p->add_option("--titel", o.titel, "Überschrift des Blatts")->type_name("TEXT");
+    p->add_option("--aufgaben", o.aufgaben, "Aufgabenarten im Wechsel, durch Kommas getrennt:\nberechnen, konstruieren, trapez (Vorgabe: alle drei)")
+        ->type_name("ARTEN")
+        ->delimiter(',')
+        ->transform(wybor({{"berechnen", std::to_string(static_cast<int>(RodzajZadania::berechnen))},
+                           {"konstruieren", std::to_string(static_cast<int>(RodzajZadania::konstruieren))},
+                           {"trapez", std::to_string(static_cast<int>(RodzajZadania::trapez))}},
+                          "e Aufgabenart"));
+    dodaj_filtr(*p, o.filtr);
+    return p;
+}
+
+}  // namespace dreiecke
