@@ -7,16 +7,16 @@
 string(APPEND CMAKE_EXE_LINKER_FLAGS " -static -static-libgcc -static-libstdc++")
 
 # GoogleTest from Debian's source package, compiled with the target compiler.
-# It is third-party code: the project's fatal warnings stay out of it.
+# It is third-party code: the project's fatal warnings stay out of it (the
+# variable shadows the cache entry for its folder only).
 set(DREIECKE_GOOGLETEST_ZRODLA /usr/src/googletest/googletest CACHE PATH
     "GoogleTest sources built for the target")
 if(NOT TARGET GTest::gtest_main AND EXISTS ${DREIECKE_GOOGLETEST_ZRODLA}/CMakeLists.txt)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
-  get_directory_property(dreiecke_opcje COMPILE_OPTIONS)
-  set_directory_properties(PROPERTIES COMPILE_OPTIONS "")
+  set(CMAKE_COMPILE_WARNING_AS_ERROR OFF)
   add_subdirectory(${DREIECKE_GOOGLETEST_ZRODLA} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-  set_directory_properties(PROPERTIES COMPILE_OPTIONS "${dreiecke_opcje}")
+  unset(CMAKE_COMPILE_WARNING_AS_ERROR)
 endif()
 
 # Test programs run under Wine with a prefix of this build folder, so that a
@@ -61,7 +61,7 @@ endif()
       add_test(NAME windows_e2e_tmux
                COMMAND ${CMAKE_SOURCE_DIR}/tests/windows/e2e_tmux.sh
                        $<TARGET_FILE:dreiecke> ${CMAKE_SOURCE_DIR} ${DREIECKE_WINEPREFIX})
-      set_tests_properties(windows_e2e_tmux PROPERTIES TIMEOUT 300)
+      set_tests_properties(windows_e2e_tmux PROPERTIES TIMEOUT 300 LABELS wine)
     endif()
   endif()
 endif()

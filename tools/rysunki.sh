@@ -9,12 +9,12 @@ cd "$(dirname "$0")/.."
 . tools/pakiety.sh
 zainstaluj_brakujace cmake g++ make libcli11-dev librsvg2-bin
 
-cmake -S . -B build/rysunki -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build/rysunki -j"$(nproc)" --target dreiecke
+cmake --preset program >/dev/null
+cmake --build --preset program -j"$(nproc)"
 
 tymczasowy=$(mktemp -d)
 trap 'rm -rf "$tymczasowy"' EXIT
-program=build/rysunki/dreiecke
+program=build/program/dreiecke
 "$program" --daten Daten --ziel "$tymczasowy" --svg paar 6 38 >/dev/null
 "$program" --daten Daten --ziel "$tymczasowy" --svg trapez 6 10 20 4 >/dev/null
 

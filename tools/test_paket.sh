@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: made by CPack from a built Release
-# folder (default build/zwykly), checked by lintian, unpacked into a temporary
-# root, and its program run from an empty folder, where nothing but the
-# package can supply the catalogue.
+# folder, checked by lintian, unpacked into a temporary root, and its program
+# run from an empty folder, where nothing but the package can supply the
+# catalogue. The Release builds with tests run it as their test "paket" (label
+# paket) on their own folder; without an argument it builds the preset zwykly
+# (build/zwykly) first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+if (($# == 0)); then
+  cmake --preset zwykly >/dev/null
+  cmake --build --preset zwykly -j"$(nproc)" --target dreiecke dreiecke_dokumenty >/dev/null
+fi
 build=${1:-build/zwykly}
 wersja=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 tmp=$(mktemp -d)

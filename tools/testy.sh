@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: a normal build with
-# warnings as errors, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the README's first command on a clean copy, the
-# Debian package, and the Windows build under Wine.
+# Installs what is missing, builds, and runs every test: the Release build
+# with warnings as errors (its tests include the Debian package), the same
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets
+# for a bounded time, the README's first command on a clean copy, and the
+# Windows build under Wine. Each build is a preset of CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,17 +18,18 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
 fi
 
 rdzenie=$(nproc)
+# zwykly is the Release build that users run, so CI builds exactly that.
 for wariant in zwykly sanitizer; do
-  # The normal build is the Release build that users run, so CI builds exactly that.
-  opcje=(-DCMAKE_BUILD_TYPE=Release -DDREIECKE_WERROR=ON)
-  [ "$wariant" = sanitizer ] && opcje=(-DCMAKE_BUILD_TYPE=Debug -DDREIECKE_SANITIZE=ON -DDREIECKE_WERROR=ON)
   echo "== build: $wariant"
-  cmake -S . -B "build/$wariant" "${opcje[@]}" >/dev/null
-  cmake --build "build/$wariant" -j"$rdzenie"
+  cmake --preset "$wariant" >/dev/null
+  cmake --build --preset "$wariant" -j"$rdzenie"
   echo "== tests: $wariant"
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "build/$wariant" --output-on-failure -j"$rdzenie"
+  ctest --preset "$wariant" -j"$rdzenie"
 done
+
+start=$SECONDS
+tools/fuzz.sh
+echo "fuzzing built and ran in $((SECONDS - start)) s"
 
 # What a new user does first: the README's first command, on a copy of the
 # tracked files alone (a file not added to git is missing there, as in a fresh
@@ -42,8 +44,6 @@ git ls-files -z |
 start=$SECONDS
 (cd "$kopia" && tools/uruchom.sh </dev/null >/dev/null)
 echo "built and ended in $((SECONDS - start)) s"
-
-tools/test_paket.sh build/zwykly
 
 if [ -x tools/testy_windows.sh ]; then
   echo "== Windows build under Wine"

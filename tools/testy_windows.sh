@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows program: cross-built with MinGW-w64, its tests run under Wine
 # through ctest, the program itself driven by keys in tmux, and its .zip
-# package. Installs the packages it needs when they are missing. Build folder:
-# build-win.
+# package. Installs the packages it needs when they are missing. Preset
+# windows-testy, build folder build-win.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,8 +12,8 @@ zainstaluj_brakujace cmake make mingw-w64 wine wine64 tmux googletest libxml2-ut
 build=build-win
 rdzenie=$(nproc)
 echo "== Windows build (MinGW-w64)"
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DDREIECKE_WERROR=ON >/dev/null
-cmake --build "$build" -j"$rdzenie"
+cmake --preset windows-testy >/dev/null
+cmake --build --preset windows-testy -j"$rdzenie"
 
 echo "== Windows tests under Wine (unit, layout, expected files, tmux end-to-end)"
 # The Wine server of this build's prefix is stopped at the end, also on failure.
@@ -21,7 +21,7 @@ export WINEPREFIX
 WINEPREFIX=$(realpath "$build/wine")
 paczka=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$paczka"' EXIT
-ctest --test-dir "$build" --output-on-failure -j"$rdzenie"
+ctest --preset windows-testy -j"$rdzenie"
 
 echo "== Windows package (.zip)"
 cpack --config "$build/CPackConfig.cmake" -G ZIP -B "$paczka" >"$paczka/cpack.log" 2>&1 || {

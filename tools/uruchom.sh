@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/pakiety.sh
 zainstaluj_brakujace cmake g++ make libcli11-dev
-cmake -S . -B build/program -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/program --target dreiecke -j"$(nproc)" >/dev/null
+# The preset "program": the Release build users run, without the tests.
+cmake --preset program >/dev/null
+cmake --build --preset program -j"$(nproc)" >/dev/null
 exec build/program/dreiecke "$@"

@@ -1,0 +1,66 @@
+# The floors of the sources: a file includes only files of its own folder or
+# of a lower floor. Folders on one floor stand beside each other and include
+# none of each other. Run as a test:
+#   cmake -DZRODLA=<src folder> -P cmake/pietra.cmake
+# Every '#include "..."' is resolved as the compiler does (the including
+# file's folder first, then ZRODLA); an include that reaches outside ZRODLA's
+# folders of the table, or a folder with no floor, is reported too.
+set(PIETRA katalog=1 arith=2 export=3 terminal=3 ekrany=4 blatt=4 app=5)
+
+if(NOT DEFINED ZRODLA)
+  message(FATAL_ERROR "usage: cmake -DZRODLA=<src folder> -P pietra.cmake")
+endif()
+get_filename_component(ZRODLA "${ZRODLA}" ABSOLUTE)
+
+foreach(para IN LISTS PIETRA)
+  string(REPLACE "=" ";" para "${para}")
+  list(GET para 0 folder)
+  list(GET para 1 pietro)
+  set(pietro_${folder} ${pietro})
+endforeach()
+
+file(GLOB_RECURSE pliki RELATIVE "${ZRODLA}" "${ZRODLA}/*.h" "${ZRODLA}/*.cpp")
+list(SORT pliki)
+set(bledy 0)
+foreach(plik IN LISTS pliki)
+  string(REGEX MATCH "^[^/]+" folder "${plik}")
+  if(NOT DEFINED pietro_${folder})
+    message(NOTICE "${plik}: the folder ${folder}/ has no floor in cmake/pietra.cmake")
+    math(EXPR bledy "${bledy} + 1")
+    continue()
+  endif()
+  get_filename_component(obok "${ZRODLA}/${plik}" DIRECTORY)
+  file(STRINGS "${ZRODLA}/${plik}" dolaczenia REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(linia IN LISTS dolaczenia)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" cel "${linia}")
+    if(EXISTS "${obok}/${cel}")
+      set(sciezka "${obok}/${cel}")
+    elseif(EXISTS "${ZRODLA}/${cel}")
+      set(sciezka "${ZRODLA}/${cel}")
+    else()
+      message(NOTICE "${plik}: #include \"${cel}\" is no file of ${ZRODLA}")
+      math(EXPR bledy "${bledy} + 1")
+      continue()
+    endif()
+    get_filename_component(sciezka "${sciezka}" ABSOLUTE)
+    file(RELATIVE_PATH wzgledna "${ZRODLA}" "${sciezka}")
+    string(REGEX MATCH "^[^/]+" cel_folder "${wzgledna}")
+    if(cel_folder STREQUAL folder)
+      continue()
+    endif()
+    if(NOT DEFINED pietro_${cel_folder})
+      message(NOTICE "${plik}: #include \"${cel}\" reaches ${cel_folder}/, which has no floor")
+      math(EXPR bledy "${bledy} + 1")
+    elseif(NOT pietro_${cel_folder} LESS pietro_${folder})
+      message(NOTICE "${plik}: #include \"${cel}\": ${folder}/ (floor ${pietro_${folder}}) "
+                         "must not include ${cel_folder}/ (floor ${pietro_${cel_folder}})")
+      math(EXPR bledy "${bledy} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+list(LENGTH pliki ile)
+if(bledy)
+  message(FATAL_ERROR "${bledy} include(s) against the floors in ${ile} files")
+endif()
+message(STATUS "${ile} files keep to the floors")

@@ -1,0 +1,4 @@
+// Floor 3, beside terminal/.
+#pragma once
+
+#include "terminal/konsola.h"

@@ -1,0 +1,2 @@
+// Floor 3, beside export/.
+#pragma once
