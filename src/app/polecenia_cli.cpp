@@ -61,6 +61,7 @@ void dodaj_polecenia(CLI::App& app, OpcjeRysunkow& rysunki, std::function<Stan&(
     // CLI11's own headings in German; the subcommands take them over.
     app.get_formatter()->label("Positionals", "Argumente");
     app.add_flag("--svg", rysunki.svg, "neben jede .zir-Datei ihr Bild (.svg) schreiben");
+    app.add_flag("--ggb", rysunki.ggb, "neben jede .zir-Datei ihre GeoGebra-Datei (.ggb) schreiben");
 
     polecenie_z_liczbami(app, "paar",
                          "Zwei Dreiecke nebeneinander: schreibt dreieck_N_M.zir\n"

@@ -14,6 +14,7 @@ namespace dreiecke {
 
 struct OpcjeRysunkow {
     bool svg = false;   // --svg: a picture beside each construction file
+    bool ggb = false;   // --ggb: a GeoGebra file beside each construction file
 };
 
 // `stan` gives the state to work on, with the catalogue loaded and the target

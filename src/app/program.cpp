@@ -35,6 +35,7 @@ int uruchom(int argc, const char* const* argv) {
     const auto wczytaj = [&] {
         stan.folder_zapisu = ustawienia.ziel;
         stan.rysunki = rysunki.svg;
+        stan.geogebra = rysunki.ggb;
         return wczytaj_katalog(stan, ustawienia.daten);
     };
     const auto wiersz = zbuduj_wiersz_polecen(ustawienia);
