@@ -111,6 +111,8 @@ const PunktDokladny& punkt(const Ksztalt& k, const std::string& nazwa) {
     return k.punkty.front();
 }
 
+bool rowne(const PunktDokladny& a, const PunktDokladny& b) { return a.x == b.x && a.y == b.y; }
+
 // Counter-clockwise from V->P to V->Q is a positive turn. The products reach
 // 2^68 for 32-bit entries, beyond 64 bits.
 __extension__ typedef __int128 int128;
@@ -228,10 +230,13 @@ private:
         }
 
         // GeoGebra measures Angle(P, V, Q) counter-clockwise from VP to VQ:
-        // the legs in that order give 90 degrees, not 270.
+        // the legs in that order give 90 degrees, not 270. A leg of length 0
+        // (a base of 0) leaves no angle to mark: it would load undefined.
         for (const Kat& kat : k.katy_proste) {
             std::string p = kat.pierwszy, q = kat.drugi;
-            if (!przeciwnie_do_zegara(punkt(k, p), punkt(k, kat.wierzcholek), punkt(k, q))) std::swap(p, q);
+            const PunktDokladny& v = punkt(k, kat.wierzcholek);
+            if (rowne(punkt(k, p), v) || rowne(punkt(k, q), v)) continue;
+            if (!przeciwnie_do_zegara(punkt(k, p), v, punkt(k, q))) std::swap(p, q);
             w += polecenie("Angle", {p, kat.wierzcholek, q}, {kat.nazwa});
             w += element("angle", kat.nazwa,
                          pokaz(true) + kolor(c, "0.1") + tryb_etykiety(WARTOSC) + linia(2, 0) +

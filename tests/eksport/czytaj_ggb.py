@@ -2,7 +2,7 @@
 """Reads GeoGebra files back the way GeoGebra's loader does and prints what it
 finds, one fact a line, for the export tests to compare with the catalogue.
 
-For each file given: the zip archive (one deflated entry geogebra.xml with a
+For each file given (or named, one a line, in the file after --liste): the zip archive (one deflated entry geogebra.xml with a
 fixed time, checked by Python's own zip reader), the XML read top to bottom
 (every label defined once and before it is used, segments, polygons and angles
 only as command outputs, every object shown and styled, every style tag
@@ -220,7 +220,11 @@ def datei(pfad, aus):
 
 
 def main():
-    for pfad in sys.argv[1:]:
+    pfade = sys.argv[1:]
+    if pfade[:1] == ["--liste"]:  # more files than a command line holds: their paths in a file
+        with open(pfade[1], encoding="utf-8") as liste:
+            pfade = liste.read().splitlines()
+    for pfad in pfade:
         try:
             datei(pfad, sys.stdout)
         except (Fehler, zipfile.BadZipFile, ET.ParseError, OSError) as f:

@@ -4,6 +4,7 @@
 // height and area is compared here with the catalogue's values, every right
 // angle with 90 degrees: for the worked example and for every catalogue
 // triangle with upper bases from 0 to the 32-bit limits.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -47,9 +48,15 @@ std::string wyjscie_polecenia(const std::string& polecenie, int& status) {
     return wynik;
 }
 
+// The paths go in a file beside the first one: a whole catalogue's are longer
+// than one command line may be.
 Odczyt czytaj_ggb(const std::vector<fs::path>& pliki) {
-    std::string polecenie = "python3 '" + (testy::zrodla() / "tests/eksport/czytaj_ggb.py").string() + "'";
-    for (const fs::path& p : pliki) polecenie += " '" + p.string() + "'";
+    std::string lista;
+    for (const fs::path& p : pliki) lista += p.string() + "\n";
+    const fs::path plik_listy = pliki.front().parent_path() / "pliki.txt";
+    testy::zapisz_plik(plik_listy, lista);
+    const std::string polecenie = "python3 '" + (testy::zrodla() / "tests/eksport/czytaj_ggb.py").string() +
+                                  "' --liste '" + plik_listy.string() + "'";
     int status = 0;
     const std::string tekst = wyjscie_polecenia(polecenie, status);
     EXPECT_EQ(status, 0) << "czytaj_ggb.py rejected a file (message above)";
@@ -127,12 +134,25 @@ void porownaj(const std::map<std::string, std::string>& odczyt, const std::vecto
             EXPECT_EQ(wartosc, "90") << klucz;
             ++katy;
         }
-        if (klucz.rfind("ecke ", 0) == 0) EXPECT_EQ(wartosc.find_first_not_of("-0123456789 "), std::string::npos);
+        if (klucz.rfind("ecke ", 0) == 0) {
+            EXPECT_EQ(wartosc.find_first_not_of("-0123456789 "), std::string::npos) << klucz;
+        }
     }
-    EXPECT_EQ(katy, figury.size()) << "one right angle per figure";
+    EXPECT_LE(katy, figury.size()) << "one right angle per figure at most";
     for (size_t i = 0; i < figury.size(); ++i) {
         const Oczekiwana& f = figury[i];
-        const std::string indeks = "_" + std::to_string(i + 1);
+        std::string indeks = "_";
+        indeks += std::to_string(i + 1);
+        // A figure without a side or height of length 0 has its right angle.
+        bool pelna = f.wysokosc != 0;
+        for (const auto& [bok, dlugosc] : f.boki) pelna = pelna && dlugosc != 0;
+        if (pelna) {
+            const bool kat = std::any_of(odczyt.begin(), odczyt.end(), [&](const auto& w) {
+                return w.first.rfind("winkel ", 0) == 0 && w.first.size() > indeks.size() &&
+                       w.first.compare(w.first.size() - indeks.size(), indeks.size(), indeks) == 0;
+            });
+            EXPECT_TRUE(kat) << f.nazwa << ": no right angle";
+        }
         ASSERT_TRUE(odczyt.count("vieleck " + f.nazwa)) << f.nazwa;
         EXPECT_EQ(odczyt.at("vieleck " + f.nazwa), modul(f.podwojne_pole)) << f.nazwa;
         for (const auto& [bok, dlugosc] : f.boki) {
@@ -194,8 +214,10 @@ TEST(GeoGebra, PrzykladCzytanyPrzezCzytnikiZipIXml) {
         const Stan& s = RODZAJE[i].opis == r::opis_2_trojk ? *dwa : *jeden;
         porownaj(odczyt.at(pliki[i].string()), RODZAJE[i].figury(s));
     }
-    // Triangle 7 as in the issue: base (0, 0) to (14, 0), apex (5, 12), foot (5, 0).
+    // Triangle 7: base (0, 0) to (14, 0), apex (5, 12), foot (5, 0), the right
+    // angle at the foot from the apex counter-clockwise to C.
     const auto& trojkaty = odczyt.at(pliki[0].string());
+    EXPECT_EQ(trojkaty.at("winkel \xCE\xB7_1"), "90");
     EXPECT_EQ(trojkaty.at("ecke C_1"), "0 0");
     EXPECT_EQ(trojkaty.at("ecke B_1"), "14 0");
     EXPECT_EQ(trojkaty.at("ecke A_1"), "5 12");

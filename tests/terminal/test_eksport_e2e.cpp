@@ -269,30 +269,64 @@ TEST_F(ZapisPrzezProgram, BledyZapisuMieszczaSieNaEkranie) {
     zapisz_plik(sciezka(ziel), "");   // a file where the folder was
     p->wyslij("b");
     ASSERT_TRUE(czekaj_na_klawisz(*p, WEITER)) << p->ekran().obraz();
+    // Each message takes five lines: two whole ones fit above the count.
     EXPECT_EKRAN(p->ekran(), (Obszar{9, 30, 70, KOLUMNY}), R"(
         |N - nicht beschreibung und zeig Liste
         |
         |Fehler:
         |vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv
-        |vvvvvvvvvvvvvvvvvvvvvv/wwwwwwwwwwwwwwwwwwwwwwwwww
-        |wwwwwwwwwwwwww/dreieck_6_trapez.zir nicht
+        |vvvvvvvvvvvvvvvvvvvvvv/wwwwwwwwwwwwwwwwwwwwwwwww
+        |wwwwwwwwwwwwwww/dreieck_6_trapez.zir nicht
         |geschrieben: Not a directory
         |Fehler:
         |vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv
-        |vvvvvvvvvvvvvvvvvvvvvv/wwwwwwwwwwwwwwwwwwwwwwwwww
-        |wwwwwwwwwwwwww/dreieck_6_trapez.svg nicht
+        |vvvvvvvvvvvvvvvvvvvvvv/wwwwwwwwwwwwwwwwwwwwwwwww
+        |wwwwwwwwwwwwwww/dreieck_6_trapez.svg nicht
         |geschrieben: Not a directory
-        |Fehler:
-        |vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv
-        |vvvvvvvvvvvvvvvvvvvvvv/wwwwwwwwwwwwwwwwwwwwwwwwww
-        |wwwwwwwwwwwwww/dreieck_6_trapez.ggb nicht
-        |geschrieben: Not a directory
-        |... und 6 weitere Fehler
+        |... und 7 weitere Fehler
         |
         |Weiter mit einer beliebigen Taste.
         |
         |
+        |
+        |
+        |
+        |
+        |
     )");
+    // Nothing right of column 117 on any row.
+    EXPECT_EQ(p->ekran().obraz(Obszar{1, 30, 118, KOLUMNY}), std::string(30, '\n'));
+    p->wyslij("x");
+    ASSERT_NO_FATAL_FAILURE(oczekuj_strony_1(*p));
+    ASSERT_NO_FATAL_FAILURE(zakoncz(*p));
+}
+
+// A first message longer than the room: its beginning, cut with "...", then
+// the count of the others and the prompt on the last row at the latest.
+TEST_F(ZapisPrzezProgram, ZbytDlugiBladPrzyciety) {
+    const std::string ziel = std::string(200, 'a') + "/" + std::string(200, 'b') + "/" + std::string(200, 'c') +
+                             "/" + std::string(200, 'd');
+    fs::create_directories(sciezka(ziel));
+    Uruchomienie u;
+    u.argumenty = {"--ziel", ziel, "--svg", "--ggb"};
+    auto p = std::make_unique<ProgramPty>(folder_.sciezka(), u);
+    ASSERT_NO_FATAL_FAILURE(opis_6(*p, "10", "20", "4"));
+    fs::remove(sciezka(ziel));
+    zapisz_plik(sciezka(ziel), "");
+    p->wyslij("b");
+    ASSERT_TRUE(czekaj_na_klawisz(*p, WEITER)) << p->ekran().obraz();
+    EXPECT_EKRAN(p->ekran(), (Obszar{23, 30, 70, KOLUMNY}), R"(
+        |cccccccccccccccccccccccccccccccccccccccccccccccc
+        |cccccccccccccccccccccccccc/dddddddddddddddddd...
+        |... und 8 weitere Fehler
+        |
+        |Weiter mit einer beliebigen Taste.
+        |
+        |
+        |
+    )");
+    EXPECT_EQ(p->ekran().obraz(Obszar{11, 11, 70, KOLUMNY}), "Fehler:\n");
+    EXPECT_EQ(p->ekran().obraz(Obszar{1, 30, 118, KOLUMNY}), std::string(30, '\n'));
     p->wyslij("x");
     ASSERT_NO_FATAL_FAILURE(oczekuj_strony_1(*p));
     ASSERT_NO_FATAL_FAILURE(zakoncz(*p));
