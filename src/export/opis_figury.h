@@ -72,7 +72,7 @@ struct Ksztalt {
 
 struct Konstrukcja {
     std::vector<Element> elementy;   // file order
-    std::vector<Ksztalt> ksztalty;   // left figure first; not part of the construction file
+    std::vector<Ksztalt> ksztalty{};   // left figure first; not part of the construction file
 };
 
 // The points of a construction, the centre line's ends included, by name.
