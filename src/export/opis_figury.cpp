@@ -148,7 +148,8 @@ Ksztalt ksztalt(const char* rodzaj, Strona strona, std::initializer_list<Naroze>
     for (const auto& lista : {naroza, spodki})
         for (const Naroze& n : lista) k.punkty.push_back({szkolna(n.nazwa, strona), n.x, n.y});
     for (const char* b : boki) k.boki.push_back(szkolna(b, strona));
-    for (const auto& [od, do_] : wysokosci) k.wysokosci.push_back({szkolna("h", strona), szkolna(od, strona), szkolna(do_, strona)});
+    for (const auto& [od, do_] : wysokosci)
+        k.wysokosci.push_back({szkolna("h", strona), szkolna(od, strona), szkolna(do_, strona)});
     k.katy_proste.push_back({szkolna(nazwa_kata(kat.wierzcholek).c_str(), strona), szkolna(kat.pierwszy, strona),
                              szkolna(kat.wierzcholek, strona), szkolna(kat.drugi, strona)});
     return k;

@@ -62,7 +62,9 @@ std::string kolor(const Kolor& k, const char* alfa) {
 std::string linia(int grubosc, int typ) {
     return "\t<lineStyle thickness=\"" + std::to_string(grubosc) + "\" type=\"" + std::to_string(typ) + "\"/>\n";
 }
-std::string pokaz(bool nazwa) { return std::string("\t<show object=\"true\" label=\"") + (nazwa ? "true" : "false") + "\"/>\n"; }
+std::string pokaz(bool nazwa) {
+    return std::string("\t<show object=\"true\" label=\"") + (nazwa ? "true" : "false") + "\"/>\n";
+}
 std::string tryb_etykiety(int tryb) { return "\t<labelMode val=\"" + std::to_string(tryb) + "\"/>\n"; }
 constexpr int NAZWA = 0;
 constexpr int WARTOSC = 2;
@@ -180,8 +182,8 @@ private:
             m.przesuniecie = x - ramki[i].x0;
             size_t znaki = 0;
             for (const Etykieta* t : m.teksty) znaki = std::max(znaki, znaki_utf8(t->tresc));
-            const double miejsce_px =
-                std::max(static_cast<double>(ramki[i].x1 - ramki[i].x0) * skala_, GGB_ZNAK * static_cast<double>(znaki));
+            const double figura_px = static_cast<double>(ramki[i].x1 - ramki[i].x0) * skala_;
+            const double miejsce_px = std::max(figura_px, GGB_ZNAK * static_cast<double>(znaki));
             prawy_px = static_cast<double>(x) * skala_ + miejsce_px;
             x += static_cast<int64_t>(std::ceil((miejsce_px + GGB_ODSTEP) / skala_));
         }
@@ -221,12 +223,14 @@ private:
         w += polecenie("Polygon", naroza, wyjscie);
         w += element("polygon", k.nazwa, pokaz(false) + kolor(c, "0.15") + linia(BOK_GRUBOSC, 0));
         for (const std::string& bok : k.boki)
-            w += element("segment", bok, pokaz(true) + kolor(c, "0.0") + tryb_etykiety(WARTOSC) + linia(BOK_GRUBOSC, 0));
+            w += element("segment", bok,
+                         pokaz(true) + kolor(c, "0.0") + tryb_etykiety(WARTOSC) + linia(BOK_GRUBOSC, 0));
 
         for (const Odcinek& h : k.wysokosci) {
             w += polecenie("Segment", {h.od, h.do_}, {h.nazwa});
             w += element("segment", h.nazwa,
-                         pokaz(true) + kolor(c, "0.0") + tryb_etykiety(WARTOSC) + linia(WYSOKOSC_GRUBOSC, WYSOKOSC_TYP));
+                         pokaz(true) + kolor(c, "0.0") + tryb_etykiety(WARTOSC) +
+                             linia(WYSOKOSC_GRUBOSC, WYSOKOSC_TYP));
         }
 
         // GeoGebra measures Angle(P, V, Q) counter-clockwise from VP to VQ:

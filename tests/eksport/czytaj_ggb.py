@@ -2,8 +2,9 @@
 """Reads GeoGebra files back the way GeoGebra's loader does and prints what it
 finds, one fact a line, for the export tests to compare with the catalogue.
 
-For each file given (or named, one a line, in the file after --liste): the zip archive (one deflated entry geogebra.xml with a
-fixed time, checked by Python's own zip reader), the XML read top to bottom
+For each file given (or named, one a line, in the file after --liste): the
+zip archive (one deflated entry geogebra.xml with a fixed time, checked by
+Python's own zip reader), the XML read top to bottom
 (every label defined once and before it is used, segments, polygons and angles
 only as command outputs, every object shown and styled, every style tag
 complete), the view (no axes or grid, equal scales, every point and text
