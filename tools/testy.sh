@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 . tools/pakiety.sh
 zainstaluj_brakujace cmake g++ make pkg-config libgtest-dev libvterm-dev libxml2-utils libbenchmark-dev locales \
-  libcli11-dev git dpkg-dev file lintian \
+  libcli11-dev git dpkg-dev file lintian zlib1g-dev python3 unzip \
   librsvg2-bin libpng-dev chromium poppler-utils tidy
 
 # A German locale shows that numbers are read and written the same way under it.

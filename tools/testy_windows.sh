@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 . tools/pakiety.sh
-zainstaluj_brakujace cmake make mingw-w64 wine wine64 tmux googletest libxml2-utils libcli11-dev unzip
+zainstaluj_brakujace cmake make mingw-w64 wine wine64 tmux googletest libxml2-utils libcli11-dev unzip libz-mingw-w64-dev
 
 build=build-win
 rdzenie=$(nproc)

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/pakiety.sh
-zainstaluj_brakujace cmake g++ make libcli11-dev
+zainstaluj_brakujace cmake g++ make libcli11-dev zlib1g-dev
 # The preset "program": the Release build users run, without the tests.
 cmake --preset program >/dev/null
 cmake --build --preset program -j"$(nproc)" >/dev/null

@@ -1,5 +1,6 @@
 #include "ekrany/opis.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,13 +64,40 @@ std::vector<std::string> zawin(const std::string& tekst, size_t szerokosc) {
     return linie;
 }
 
-// Messages of a failed save below the menu lines, within the screen's width.
+// The lines of the messages of a failed save in at most `wiersze` lines of
+// `szerokosc`: each message on lines of its own, as many whole messages as
+// fit, then a line with the number of the others. A first message too long
+// for the room is cut, its last line ending in "...".
+std::vector<std::string> linie_bledow(const std::vector<std::string>& bledy, size_t szerokosc, size_t wiersze) {
+    std::vector<std::string> linie;
+    size_t pokazane = 0;
+    for (; pokazane < bledy.size(); ++pokazane) {
+        std::vector<std::string> wlasne = zawin(bledy[pokazane], szerokosc);
+        const size_t na_reszte = pokazane + 1 < bledy.size() ? 1 : 0;
+        const size_t wolne = wiersze - linie.size() - na_reszte;
+        if (wlasne.size() > wolne) {
+            if (pokazane > 0 || wolne == 0) break;
+            wlasne.resize(wolne);
+            std::string& ostatnia = wlasne.back();
+            ostatnia = ostatnia.substr(0, std::min(ostatnia.size(), szerokosc - 3)) + "...";
+        }
+        linie.insert(linie.end(), wlasne.begin(), wlasne.end());
+    }
+    if (const size_t reszta = bledy.size() - pokazane; reszta > 0)
+        linie.push_back("... und " + std::to_string(reszta) + (reszta == 1 ? " weiterer Fehler" : " weitere Fehler"));
+    return linie;
+}
+
+// Messages of a failed save below the menu lines, within the 117 x 27 screen;
+// the prompt stays on its last line at the latest.
 void pokaz_bledy(Konsola& k, const std::vector<std::string>& bledy) {
-    constexpr size_t szerokosc = 117 - 70 + 1;
-    int wiersz = 11;
-    for (const std::string& blad : bledy)
-        for (const std::string& linia : zawin(blad, szerokosc)) k.pisz_w(70, wiersz++, linia);
-    k.pisz_w(70, wiersz + 1, "Weiter mit einer beliebigen Taste.");
+    constexpr int kolumna = 70, pierwszy_wiersz = 11, ostatni_wiersz = 27;
+    constexpr size_t szerokosc = 117 - kolumna + 1;
+    // A blank line and the prompt follow the messages.
+    constexpr size_t wiersze = ostatni_wiersz - 2 - pierwszy_wiersz + 1;
+    int wiersz = pierwszy_wiersz;
+    for (const std::string& linia : linie_bledow(bledy, szerokosc, wiersze)) k.pisz_w(kolumna, wiersz++, linia);
+    k.pisz_w(kolumna, wiersz + 1, "Weiter mit einer beliebigen Taste.");
     // Any key, special ones too; at the end of input there is nothing to wait for.
     k.czytaj_klawisz();
 }
@@ -105,17 +133,19 @@ void MENU_2(Stan& s, Konsola& k) {
 
     if (s.znak == 'E' || s.znak == 'e') s.prawdaa = false;
     if (s.znak == 'B' || s.znak == 'b') {
-        // Every file is attempted, even after one has failed.
+        // Every file is attempted, even after one has failed; each failed
+        // file (.zir, .svg, .ggb) has a message of its own.
         std::vector<std::string> bledy;
-        auto zapisz = [&](BladZapisu blad) {
-            if (blad) bledy.push_back(*blad);
+        auto zapisz = [&](const Zapisane& pliki) {
+            for (const ZapisanyPlik& p : pliki)
+                if (p.blad) bledy.push_back(*p.blad);
         };
         if (s.pamiec_3 == -1) {
-            zapisz(zapisz_zbior_2_trojk(s));
+            zapisz(pliki_2_trojk(s));
         } else {
-            zapisz(zapisz_zbiory_trojk_trap(s));
-            zapisz(zapisz_zbiory_trap(s));
-            zapisz(zapisz_zbiory_rownol(s));
+            zapisz(pliki_trojk_trap(s));
+            zapisz(pliki_trap(s));
+            zapisz(pliki_rownol(s));
         }
         if (!bledy.empty()) pokaz_bledy(k, bledy);
         s.indeks = 2;

@@ -1,5 +1,6 @@
 #include "export/opis_figury.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "arith/liczby_tekst.h"
@@ -112,6 +113,83 @@ std::string podstawy_i_wysokosc(int64_t dolna, int64_t gorna, int32_t ha) {
     return "a=" + liczba(dolna) + ", b =" + liczba(gorna) + ", h =" + liczba(ha);
 }
 
+// --- the figures in catalogue units ---
+
+// School names carry the side's index: A_1 left of the centre line, A_2 right of it.
+std::string szkolna(const char* nazwa, Strona strona) {
+    return zlacz(nazwa, "_", std::to_string(static_cast<int>(strona) + 1));
+}
+
+// A right angle is named by the Greek letter of its vertex (eta at a foot).
+std::string nazwa_kata(const std::string& wierzcholek) {
+    switch (wierzcholek.front()) {
+        case 'A': return "\xCE\xB1";   // alpha
+        case 'B': return "\xCE\xB2";   // beta
+        case 'C': return "\xCE\xB3";   // gamma
+        case 'D': return "\xCE\xB4";   // delta
+        default: return "\xCE\xB7";    // eta
+    }
+}
+
+// Points {name, x, y}: the corners in the polygon's order, then the feet; the
+// side names run with the corners. Heights and right angles by point names.
+struct Naroze {
+    const char* nazwa;
+    int64_t x, y;
+};
+struct Kat3 {
+    const char *pierwszy, *wierzcholek, *drugi;
+};
+
+Ksztalt ksztalt(const char* rodzaj, Strona strona, std::initializer_list<Naroze> naroza,
+                std::initializer_list<Naroze> spodki, std::initializer_list<const char*> boki,
+                std::initializer_list<std::pair<const char*, const char*>> wysokosci, Kat3 kat) {
+    Ksztalt k{static_cast<int>(strona), szkolna(rodzaj, strona), {}, naroza.size(), {}, {}, {}};
+    for (const auto& lista : {naroza, spodki})
+        for (const Naroze& n : lista) k.punkty.push_back({szkolna(n.nazwa, strona), n.x, n.y});
+    for (const char* b : boki) k.boki.push_back(szkolna(b, strona));
+    for (const auto& [od, do_] : wysokosci)
+        k.wysokosci.push_back({szkolna("h", strona), szkolna(od, strona), szkolna(do_, strona)});
+    k.katy_proste.push_back({szkolna(nazwa_kata(kat.wierzcholek).c_str(), strona), szkolna(kat.pierwszy, strona),
+                             szkolna(kat.wierzcholek, strona), szkolna(kat.drugi, strona)});
+    return k;
+}
+
+// Triangle a1, a2, ha as the file draws it: a1 on the left of the foot, or
+// (mirrored, right of the centre line) on its right. b = CA, c = AB.
+Ksztalt trojkat(Strona strona, int64_t a1, int64_t a2, int64_t ha, bool lustro) {
+    if (!lustro)
+        return ksztalt("Dreieck", strona, {{"A", a1, ha}, {"C", 0, 0}, {"B", a1 + a2, 0}}, {{"H", a1, 0}},
+                       {"b", "a", "c"}, {{"A", "H"}}, {"A", "H", "C"});
+    return ksztalt("Dreieck", strona, {{"A", a2, ha}, {"B", 0, 0}, {"C", a1 + a2, 0}}, {{"H", a2, 0}},
+                   {"c", "a", "b"}, {{"A", "H"}}, {"A", "H", "C"});
+}
+
+// Trapezoid with lower base d, upper base g starting above a1, height ha.
+Ksztalt trapez(Strona strona, int64_t a1, int64_t d, int64_t g, int64_t ha) {
+    return ksztalt("Trapez", strona, {{"A", 0, 0}, {"B", d, 0}, {"C", a1 + g, ha}, {"D", a1, ha}}, {{"H", a1, 0}},
+                   {"a", "b", "c", "d"}, {{"D", "H"}}, {"D", "H", "A"});
+}
+
+// Right trapezoids: the vertical side, which is the height, next to the centre line.
+Ksztalt trapez_prostokatny(Strona strona, int64_t d, int64_t g, int64_t ha) {
+    if (strona == lewa)
+        return ksztalt("Trapez", strona, {{"A", 0, 0}, {"B", d, 0}, {"C", d, ha}, {"D", d - g, ha}}, {},
+                       {"a", "b", "c", "d"}, {}, {"C", "B", "A"});
+    return ksztalt("Trapez", strona, {{"A", 0, 0}, {"B", d, 0}, {"C", g, ha}, {"D", 0, ha}}, {},
+                   {"a", "b", "c", "d"}, {}, {"D", "A", "B"});
+}
+
+// Parallelograms of the leg n: they lean apart, the height from a corner
+// straight above a corner of the lower base.
+Ksztalt rownoleglobok(Strona strona, int64_t n, int64_t ha) {
+    if (strona == lewa)
+        return ksztalt("Parallelogramm", strona, {{"A", 0, 0}, {"B", n, 0}, {"C", 2 * n, ha}, {"D", n, ha}}, {},
+                       {"a", "b", "c", "d"}, {{"D", "B"}}, {"D", "B", "A"});
+    return ksztalt("Parallelogramm", strona, {{"A", n, 0}, {"B", 2 * n, 0}, {"C", n, ha}, {"D", 0, ha}}, {},
+                   {"a", "b", "c", "d"}, {{"C", "A"}}, {"C", "A", "B"});
+}
+
 }  // namespace
 
 std::string Etykieta::nazwa() const { return "Text" + std::to_string(strona + 1) + std::to_string(numer); }
@@ -138,7 +216,10 @@ Konstrukcja opis_2_trojk(const Stan& s) {
     o.kat("a1", TROJKAT_LEWY, lewa);
     o.kat("a2", TROJKAT_PRAWY, prawa);
     o.os("P41", "P42");
-    return o.wynik();
+    Konstrukcja k = o.wynik();
+    k.ksztalty = {trojkat(lewa, s.bok_a13[0], s.bok_a23[0], s.ha_3[0], false),
+                  trojkat(prawa, s.bok_a13[1], s.bok_a23[1], s.ha_3[1], true)};
+    return k;
 }
 
 Konstrukcja opis_trojk_trap(const Stan& s) {
@@ -155,7 +236,10 @@ Konstrukcja opis_trojk_trap(const Stan& s) {
     o.kat("a1", TRAPEZ, prawa);
     o.kat("a2", TROJKAT_LEWY, lewa);
     o.os("P101", "P102");
-    return o.wynik();
+    Konstrukcja k = o.wynik();
+    k.ksztalty = {trojkat(lewa, s.bok_a13[0], s.bok_a23[0], s.ha_3[0], false),
+                  trapez(prawa, s.bok_a13[0], s.d_podst[0], s.g_podst[0], s.ha_3[0])};
+    return k;
 }
 
 Konstrukcja opis_trap(const Stan& s) {
@@ -182,7 +266,10 @@ Konstrukcja opis_trap(const Stan& s) {
     o.os("P101", "P102");
     o.kat("a1", TRAPEZ_PROSTOKATNY_LEWY, lewa);
     o.kat("a2", TRAPEZ_PROSTOKATNY_PRAWY, prawa);
-    return o.wynik();
+    Konstrukcja k = o.wynik();
+    for (const Trapez& t : trapezy)
+        k.ksztalty.push_back(trapez_prostokatny(t.strona, s.d_podst[t.podstawa], s.g_podst[t.podstawa], ha));
+    return k;
 }
 
 Konstrukcja opis_rownol(const Stan& s) {
@@ -211,7 +298,9 @@ Konstrukcja opis_rownol(const Stan& s) {
     o.kat("a1", ROWNOLEGLOBOK_LEWY, lewa);
     o.kat("a2", ROWNOLEGLOBOK_PRAWY, prawa);
     o.os("P101", "P102");
-    return o.wynik();
+    Konstrukcja k = o.wynik();
+    for (const Rownoleglobok& r : rownolegloboki) k.ksztalty.push_back(rownoleglobok(r.strona, r.podstawa, ha));
+    return k;
 }
 
 }  // namespace dreiecke::rysunek

@@ -4,6 +4,7 @@
 // the files of one construction cannot drift apart. No I/O.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -46,8 +47,32 @@ struct Os {
 
 using Element = std::variant<Etykieta, Punkt, Odcinek, Kat, Os>;
 
+// A point in catalogue units: whole numbers, exact in 64 bits for any 32-bit entry.
+struct PunktDokladny {
+    std::string nazwa;
+    int64_t x, y;
+};
+
+// One figure in catalogue units, for writers that show true lengths and areas
+// (the elements above are scaled to the construction file's window). Drawn as
+// the construction file draws it (the same side mirrored, the same corners),
+// its lower base on y = 0 from x = 0, and named by the school convention:
+// corners A, B, C (, D), side a opposite A in a triangle and a = AB, b = BC,
+// ... in a quadrilateral, H the foot of a height; the names end in _1 on the
+// left of the centre line and in _2 on its right.
+struct Ksztalt {
+    int strona;                          // as Etykieta::strona: its labels are those of this side
+    std::string nazwa;                   // the polygon: Dreieck_1, Trapez_2, Parallelogramm_1, ...
+    std::vector<PunktDokladny> punkty;   // the corners in the polygon's order, then the feet
+    size_t naroza;                       // how many of punkty are corners
+    std::vector<std::string> boki;       // side i runs from corner i to corner i + 1
+    std::vector<Odcinek> wysokosci;      // heights that are no side
+    std::vector<Kat> katy_proste;        // the right angles the file marks, legs in its order
+};
+
 struct Konstrukcja {
     std::vector<Element> elementy;   // file order
+    std::vector<Ksztalt> ksztalty{};   // left figure first; not part of the construction file
 };
 
 // The points of a construction, the centre line's ends included, by name.

@@ -4,6 +4,7 @@
 
 #include "arith/liczby_tekst.h"
 #include "export/opis_figury.h"
+#include "export/zapis_ggb.h"
 #include "export/zapis_svg.h"
 #include "export/zapis_zir.h"
 
@@ -26,12 +27,16 @@ ZapisanyPlik zapisz(const Stan& s, const std::string& nazwa, const std::string& 
     return {sciezka, zapisz_plik(s.folder_zapisu, nazwa, tresc)};
 }
 
-// The .zir under nazwa_zbioru and, when pictures are asked for, its picture.
+// The .zir under nazwa_zbioru and, when asked for, its picture and its GeoGebra file.
 Zapisane zapisz_konstrukcje(const Stan& s, const Konstrukcja& k) {
     Zapisane wynik{zapisz(s, s.nazwa_zbioru, rysunek::jako_zir(k))};
     if (s.rysunki) {
         const std::string nazwa = std::filesystem::path(s.nazwa_zbioru).replace_extension(".svg").string();
         wynik.push_back(zapisz(s, nazwa, rysunek::jako_svg(k)));
+    }
+    if (s.geogebra) {
+        const std::string nazwa = std::filesystem::path(s.nazwa_zbioru).replace_extension(".ggb").string();
+        wynik.push_back(zapisz(s, nazwa, rysunek::jako_ggb(k)));
     }
     return wynik;
 }

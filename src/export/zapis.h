@@ -2,7 +2,8 @@
 // writes the whole file under a temporary name in the same folder, renamed over
 // the final name only once complete, so no half-written file ever carries it.
 // With s.rysunki set, each also writes the picture of its construction beside
-// the file: the same name ending in .svg.
+// the file: the same name ending in .svg; with s.geogebra set, its GeoGebra
+// file, ending in .ggb (after the picture).
 #pragma once
 
 #include <string>

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace testy {
@@ -50,13 +51,17 @@ struct Exec {
     std::string program = DREIECKE_PROGRAM;
     std::string folder;
     std::vector<std::string> srodowisko;
+    std::vector<std::string> argumenty_;
     std::vector<char*> argv;
     std::vector<char*> envp;
 
-    Exec(const std::filesystem::path& f, const std::string& lc_ctype) : folder(f.string()) {
+    Exec(const std::filesystem::path& f, const std::string& lc_ctype, std::vector<std::string> argumenty = {})
+        : folder(f.string()), argumenty_(std::move(argumenty)) {
         srodowisko = {"TERM=xterm", "PATH=/usr/bin:/bin"};
         if (!lc_ctype.empty()) srodowisko.push_back("LC_CTYPE=" + lc_ctype);
-        argv = {program.data(), nullptr};
+        argv = {program.data()};
+        for (auto& a : argumenty_) argv.push_back(a.data());
+        argv.push_back(nullptr);
         for (auto& z : srodowisko) envp.push_back(z.data());
         envp.push_back(nullptr);
     }
@@ -118,7 +123,7 @@ ProgramPty::ProgramPty(const std::filesystem::path& folder, const Uruchomienie& 
     ekran_ = std::make_unique<EkranVterm>(wiersze, kolumny);
     ekran_->przy_odpowiedzi([this](std::string_view b) { wyslij(b); });
 
-    Exec exec(folder, u.lc_ctype);
+    Exec exec(folder, u.lc_ctype, u.argumenty);
     int start[2];
     if (::pipe2(start, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
     int wejscie[2] = {-1, -1};

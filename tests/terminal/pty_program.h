@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "terminal/ekran_vterm.h"
 
@@ -38,6 +39,8 @@ struct Uruchomienie {
     // Standard input from a pipe holding these bytes (then closed) instead of
     // the terminal; output still goes to the terminal.
     std::optional<std::string> wejscie_z_potoku;
+    // Options and arguments after the program's name.
+    std::vector<std::string> argumenty;
 };
 
 // The settings of a shell's terminal, with a few values no program would set

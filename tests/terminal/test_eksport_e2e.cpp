@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <termios.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -227,6 +229,107 @@ TEST_F(ZapisPrzezProgram, PozostalePlikiZapisuSaZapisane) {
               plik_wzorcowy("trapez_rechtwinklingen_aus_dreieck_7.zir"));
     EXPECT_TRUE(fs::is_empty(sciezka("dreieck_6_trapez.zir")));
     EXPECT_TRUE(fs::is_empty(sciezka("parallel_aus_dreieck_6.zir")));
+}
+
+// The save menu with --ggb writes the same bytes as the command trapez.
+TEST_F(ZapisPrzezProgram, GeoGebraZMenuJakZPolecenia) {
+    Uruchomienie u;
+    u.argumenty = {"--ggb"};
+    auto p = std::make_unique<ProgramPty>(folder_.sciezka(), u);
+    ASSERT_NO_FATAL_FAILURE(opis_6(*p, "10", "20", "4"));
+    p->wyslij("b");
+    ASSERT_NO_FATAL_FAILURE(oczekuj_strony_1(*p));
+    ASSERT_NO_FATAL_FAILURE(zakoncz(*p));
+
+    TymczasowyFolder polecenie;
+    kopiuj_katalog(polecenie.sciezka());
+    const std::string wywolanie = "cd '" + polecenie.sciezka().string() + "' && '" DREIECKE_PROGRAM
+                                  "' --ggb trapez 6 10 20 4 >/dev/null";
+    ASSERT_EQ(std::system(wywolanie.c_str()), 0) << wywolanie;
+    for (const char* nazwa : {"dreieck_6_trapez.ggb", "trapez_rechtwinklingen_aus_dreieck_6.ggb",
+                              "parallel_aus_dreieck_6.ggb"}) {
+        const std::string z_menu = plik(nazwa);
+        EXPECT_GT(z_menu.size(), 500u) << nazwa;
+        EXPECT_EQ(z_menu, czytaj_plik(polecenie.sciezka() / nazwa)) << nazwa;
+    }
+}
+
+// More failed files than the screen holds: --ziel a long folder, with --svg
+// and --ggb, replaced by a file before B, so that all nine files fail. Each
+// message on lines of its own, the first ones that fit, then the number of
+// the others and the prompt; nothing beyond the 117 x 27 screen.
+TEST_F(ZapisPrzezProgram, BledyZapisuMieszczaSieNaEkranie) {
+    const std::string ziel = std::string(70, 'v') + "/" + std::string(40, 'w');
+    fs::create_directories(sciezka(ziel));
+    Uruchomienie u;
+    u.argumenty = {"--ziel", ziel, "--svg", "--ggb"};
+    auto p = std::make_unique<ProgramPty>(folder_.sciezka(), u);
+    ASSERT_NO_FATAL_FAILURE(opis_6(*p, "10", "20", "4"));
+    fs::remove(sciezka(ziel));
+    zapisz_plik(sciezka(ziel), "");   // a file where the folder was
+    p->wyslij("b");
+    ASSERT_TRUE(czekaj_na_klawisz(*p, WEITER)) << p->ekran().obraz();
+    // Each message takes five lines: two whole ones fit above the count.
+    EXPECT_EKRAN(p->ekran(), (Obszar{9, 30, 70, KOLUMNY}), R"(
+        |N - nicht beschreibung und zeig Liste
+        |
+        |Fehler:
+        |vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv
+        |vvvvvvvvvvvvvvvvvvvvvv/wwwwwwwwwwwwwwwwwwwwwwwww
+        |wwwwwwwwwwwwwww/dreieck_6_trapez.zir nicht
+        |geschrieben: Not a directory
+        |Fehler:
+        |vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv
+        |vvvvvvvvvvvvvvvvvvvvvv/wwwwwwwwwwwwwwwwwwwwwwwww
+        |wwwwwwwwwwwwwww/dreieck_6_trapez.svg nicht
+        |geschrieben: Not a directory
+        |... und 7 weitere Fehler
+        |
+        |Weiter mit einer beliebigen Taste.
+        |
+        |
+        |
+        |
+        |
+        |
+        |
+    )");
+    // Nothing right of column 117 on any row.
+    EXPECT_EQ(p->ekran().obraz(Obszar{1, 30, 118, KOLUMNY}), std::string(30, '\n'));
+    p->wyslij("x");
+    ASSERT_NO_FATAL_FAILURE(oczekuj_strony_1(*p));
+    ASSERT_NO_FATAL_FAILURE(zakoncz(*p));
+}
+
+// A first message longer than the room: its beginning, cut with "...", then
+// the count of the others and the prompt on the last row at the latest.
+TEST_F(ZapisPrzezProgram, ZbytDlugiBladPrzyciety) {
+    const std::string ziel = std::string(200, 'a') + "/" + std::string(200, 'b') + "/" + std::string(200, 'c') +
+                             "/" + std::string(200, 'd');
+    fs::create_directories(sciezka(ziel));
+    Uruchomienie u;
+    u.argumenty = {"--ziel", ziel, "--svg", "--ggb"};
+    auto p = std::make_unique<ProgramPty>(folder_.sciezka(), u);
+    ASSERT_NO_FATAL_FAILURE(opis_6(*p, "10", "20", "4"));
+    fs::remove(sciezka(ziel));
+    zapisz_plik(sciezka(ziel), "");
+    p->wyslij("b");
+    ASSERT_TRUE(czekaj_na_klawisz(*p, WEITER)) << p->ekran().obraz();
+    EXPECT_EKRAN(p->ekran(), (Obszar{23, 30, 70, KOLUMNY}), R"(
+        |cccccccccccccccccccccccccccccccccccccccccccccccc
+        |cccccccccccccccccccccccccc/dddddddddddddddddd...
+        |... und 8 weitere Fehler
+        |
+        |Weiter mit einer beliebigen Taste.
+        |
+        |
+        |
+    )");
+    EXPECT_EQ(p->ekran().obraz(Obszar{11, 11, 70, KOLUMNY}), "Fehler:\n");
+    EXPECT_EQ(p->ekran().obraz(Obszar{1, 30, 118, KOLUMNY}), std::string(30, '\n'));
+    p->wyslij("x");
+    ASSERT_NO_FATAL_FAILURE(oczekuj_strony_1(*p));
+    ASSERT_NO_FATAL_FAILURE(zakoncz(*p));
 }
 
 // For the program started inside it: writes past 64 bytes fail with EFBIG

@@ -65,6 +65,26 @@ TEST_F(Polecenia, NieudanyPlikZgloszonyPozostaleZapisane) {
     EXPECT_EQ(linie(bledy_.str()), 1u);
 }
 
+// With GeoGebra files on: each listed after its picture; a failed one is
+// reported like a .zir, with status 1, and the files around it are written.
+TEST_F(Polecenia, GeoGebraWypisaneINieudaneZgloszone) {
+    stan_->rysunki = true;
+    stan_->geogebra = true;
+    fs::create_directory(folder_.sciezka() / "dreieck_6_38.ggb");
+    EXPECT_EQ(dreiecke::polecenie_paar(*stan_, {"6", "38", "7", "12"}, wy_, bledy_), 1);
+    EXPECT_EQ(wy_.str(), w_folderze("dreieck_6_38.zir") + "\n" + w_folderze("dreieck_6_38.svg") + "\n" +
+                             w_folderze("dreieck_7_12.zir") + "\n" + w_folderze("dreieck_7_12.svg") + "\n" +
+                             w_folderze("dreieck_7_12.ggb") + "\n");
+    EXPECT_EQ(bledy_.str().rfind("dreiecke: Fehler: " + w_folderze("dreieck_6_38.ggb") + " nicht geschrieben: ", 0),
+              0u)
+        << bledy_.str();
+    EXPECT_EQ(linie(bledy_.str()), 1u);
+    // A second run writes the same bytes.
+    const std::string pierwszy = czytaj_plik(folder_.sciezka() / "dreieck_7_12.ggb");
+    EXPECT_EQ(dreiecke::polecenie_paar(*stan_, {"7", "12"}, wy_, bledy_), 0);
+    EXPECT_EQ(czytaj_plik(folder_.sciezka() / "dreieck_7_12.ggb"), pierwszy);
+}
+
 TEST_F(Polecenia, BrakFolderuKazdyPlikZgloszony) {
     stan_->folder_zapisu = (folder_.sciezka() / "fehlt").string();
     EXPECT_EQ(dreiecke::polecenie_paar(*stan_, {{6, 38}, {7, 12}}, wy_, bledy_), 1);
