@@ -71,7 +71,7 @@ TEST_F(Polecenia, GeoGebraWypisaneINieudaneZgloszone) {
     stan_->rysunki = true;
     stan_->geogebra = true;
     fs::create_directory(folder_.sciezka() / "dreieck_6_38.ggb");
-    EXPECT_EQ(dreiecke::polecenie_paar(*stan_, {"6", "38", "7", "12"}, wy_, bledy_), 1);
+    EXPECT_EQ(dreiecke::polecenie_paar(*stan_, {{6, 38}, {7, 12}}, wy_, bledy_), 1);
     EXPECT_EQ(wy_.str(), w_folderze("dreieck_6_38.zir") + "\n" + w_folderze("dreieck_6_38.svg") + "\n" +
                              w_folderze("dreieck_7_12.zir") + "\n" + w_folderze("dreieck_7_12.svg") + "\n" +
                              w_folderze("dreieck_7_12.ggb") + "\n");
@@ -81,7 +81,7 @@ TEST_F(Polecenia, GeoGebraWypisaneINieudaneZgloszone) {
     EXPECT_EQ(linie(bledy_.str()), 1u);
     // A second run writes the same bytes.
     const std::string pierwszy = czytaj_plik(folder_.sciezka() / "dreieck_7_12.ggb");
-    EXPECT_EQ(dreiecke::polecenie_paar(*stan_, {"7", "12"}, wy_, bledy_), 0);
+    EXPECT_EQ(dreiecke::polecenie_paar(*stan_, {{7, 12}}, wy_, bledy_), 0);
     EXPECT_EQ(czytaj_plik(folder_.sciezka() / "dreieck_7_12.ggb"), pierwszy);
 }
 
