@@ -185,9 +185,19 @@ const PrzypadekWpisu PRZYPADKI_WPISU[] = {
     {std::numeric_limits<int32_t>::min(), 3, 4, Wada::nie_dodatni},
     {2, 3, 4, Wada::bok_b_niecalkowity},
     {3, 2, 4, Wada::bok_c_niecalkowity},
-    // At the bound: 46340 = 4 * 11585 beside 34755 = 3 * 11585, in every place.
-    {NAJWIEKSZA_WARTOSC, NAJWIEKSZA_WARTOSC, 34755, std::nullopt},
-    {34755, 34755, NAJWIEKSZA_WARTOSC, std::nullopt},
+    // At the bound: 46340 = 4 * 11585 beside 34755 = 3 * 11585, in every place;
+    // whole sides, but the list page could show neither the area (above 10^6,
+    // so 1.61055e+09) nor "a = 34755 + 34755 = 69510" before "F" at column 45.
+    {NAJWIEKSZA_WARTOSC, NAJWIEKSZA_WARTOSC, 34755, Wada::niewidoczny},
+    {34755, 34755, NAJWIEKSZA_WARTOSC, Wada::niewidoczny},
+    // The area with six digits: 999936 the largest that shows, 1000350 the
+    // smallest that would not.
+    {1728, 2240, 504, std::nullopt},
+    {2100, 4056, 325, Wada::niewidoczny},
+    // "hb = 167 10133/10805" reaches column 29, the blank before "hc"; one of
+    // 19 characters, from column 10 up to 28, still fits.
+    {10224, 24, 143, std::nullopt},
+    {10804, 1540, 147, Wada::niewidoczny},
     {34755, NAJWIEKSZA_WARTOSC, NAJWIEKSZA_WARTOSC, Wada::bok_c_niecalkowity},
     // One above: 46341^2 + 22100^2 = 51341^2, a whole side, still too large.
     {46341, 46341, 22100, Wada::za_duzy},
@@ -234,8 +244,9 @@ void oczekuj_dokladnego(int32_t a1, int32_t a2, int32_t ha) {
 TEST(GranicaWartosci, NaGranicyDokladnie) {
     EXPECT_LE(int64_t{NAJWIEKSZA_WARTOSC} * NAJWIEKSZA_WARTOSC, MAX32);
     EXPECT_GT(int64_t{NAJWIEKSZA_WARTOSC + 1} * (NAJWIEKSZA_WARTOSC + 1), MAX32);
+    // Entries the screens cannot show still derive exactly (exports, liste).
     for (const PrzypadekWpisu& p : PRZYPADKI_WPISU)
-        if (!p.wada) oczekuj_dokladnego(p.a1, p.a2, p.ha);
+        if (!p.wada || p.wada == Wada::niewidoczny) oczekuj_dokladnego(p.a1, p.a2, p.ha);
 }
 
 // Just above the bound the area leaves 32 bits: 20, 20, 21 times 2262 is a
