@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "arith/liczby_tekst.h"
 #include "arith/trojkat.h"
 #include "katalog/odczyt.h"
 #include "katalog/sprawdzenie.h"
@@ -257,6 +258,27 @@ TEST(GranicaWartosci, PonadGraniceBlad) {
     EXPECT_EQ(dreiecke::wada_wpisu(a1, a1, ha), Wada::za_duzy);
     const dreiecke::Trojkat t = dreiecke::oblicz_trojkat(a1, a1, ha);
     EXPECT_NE(t.pole, static_cast<double>(int64_t{a1 + a1} * ha / 2));
+}
+
+// The texts the list page prints for an entry, with the room each has there.
+// Every entry that passes the checks fits; every one refused for the screens
+// would not.
+TEST(GranicaEkranu, PrzechodzaceMieszczaSieWKolumnach) {
+    for (const PrzypadekWpisu& p : PRZYPADKI_WPISU) {
+        if (p.wada && p.wada != Wada::niewidoczny) continue;
+        SCOPED_TRACE(::testing::Message() << "a1 " << p.a1 << ", a2 " << p.a2 << ", ha " << p.ha);
+        const dreiecke::Trojkat t = dreiecke::oblicz_trojkat(p.a1, p.a2, p.ha);
+        const bool pole_dokladne =
+            dreiecke::tekst_rzeczywisty(t.pole) == dreiecke::tekst_calkowity(static_cast<int64_t>(t.pole));
+        const std::string podstawa = "a = " + dreiecke::tekst_calkowity(p.a1) + " + " +
+                                     dreiecke::tekst_calkowity(p.a2) + " = " +
+                                     dreiecke::tekst_calkowity(int64_t{p.a1} + p.a2);
+        const std::string hb = "hb = " + dreiecke::tekst_ulamka(t.hb.calosc, t.hb.licznik, t.hb.mianownik);
+        // "a = ..." from column 20 and a blank before "F" at 45; "hb = ..."
+        // from column 10 and a blank before "hc" at 30.
+        const bool miesci = pole_dokladne && 20 + podstawa.size() < 45 && 10 + hb.size() < 30;
+        EXPECT_EQ(miesci, !p.wada) << podstawa << " | " << hb << " | F = " << dreiecke::tekst_rzeczywisty(t.pole);
+    }
 }
 
 // --- the built-in table and where the catalogue comes from ---

@@ -1,0 +1,129 @@
+// The command line's `trapez` over all 973 triangles (2,919 construction
+// files) saved safely, against copying the same bytes into the same number
+// of files and syncing the file system once, in the same run. Goal: the
+// batch within twice the copy.
+//
+// Three measures: the batch (ZapisWsadowy, as `trapez` saves now), the same
+// files saved one by one (each with its own flushes, as the menus save), and
+// the copy. The folders are made in the working folder, so that the disk is
+// the one the user writes to, not a memory file system; DREIECKE_BENCH_FOLDER
+// names another place.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "export/eksport_wyboru.h"
+#include "katalog/stan.h"
+#include "katalog/wbudowany.h"
+
+namespace {
+
+using namespace dreiecke;
+namespace fs = std::filesystem;
+
+class Folder {
+public:
+    Folder() {
+        const char* gdzie = std::getenv("DREIECKE_BENCH_FOLDER");
+        const fs::path baza = gdzie ? fs::path(gdzie) : fs::current_path();
+        std::random_device los;
+        sciezka_ = baza / ("dreiecke_bench_" + std::to_string(los()));
+        fs::create_directories(sciezka_);
+    }
+    ~Folder() {
+        std::error_code blad;
+        fs::remove_all(sciezka_, blad);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    const fs::path& sciezka() const { return sciezka_; }
+
+private:
+    fs::path sciezka_;
+};
+
+std::vector<Grupa> wszystkie_grupy() {
+    std::vector<Grupa> grupy;
+    for (int32_t n = 1; n <= LICZBA_TROJKATOW; ++n) grupy.push_back({n, {10, 20, 4}});
+    return grupy;
+}
+
+Stan stan_do(const fs::path& folder) {
+    Stan s;
+    wczytaj_wbudowany(s);
+    s.folder_zapisu = folder.string();
+    return s;
+}
+
+void sprawdz(const Zapisane& pliki) {
+    if (pliki.size() != 3 * static_cast<std::size_t>(LICZBA_TROJKATOW)) throw std::runtime_error("not 2919 files");
+    for (const ZapisanyPlik& p : pliki)
+        if (p.blad) throw std::runtime_error(*p.blad);
+}
+
+void TrapezWsadem(benchmark::State& stan) {
+    Folder folder;
+    Stan s = stan_do(folder.sciezka());
+    const std::vector<Grupa> grupy = wszystkie_grupy();
+    for (auto _ : stan) sprawdz(eksportuj_grupy(s, grupy));
+    stan.counters["pliki"] = 3.0 * LICZBA_TROJKATOW;
+}
+BENCHMARK(TrapezWsadem)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// How `trapez` saved before the batch: each file on its own.
+void TrapezPojedynczo(benchmark::State& stan) {
+    Folder folder;
+    Stan s = stan_do(folder.sciezka());
+    const std::vector<Grupa> grupy = wszystkie_grupy();
+    for (auto _ : stan) {
+        Zapisane wszystkie;
+        for (const Grupa& g : grupy) {
+            Zapisane pliki = eksportuj_jeden(s, g.n, g.g);
+            wszystkie.insert(wszystkie.end(), pliki.begin(), pliki.end());
+        }
+        sprawdz(wszystkie);
+    }
+    stan.counters["pliki"] = 3.0 * LICZBA_TROJKATOW;
+}
+BENCHMARK(TrapezPojedynczo)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The same files' bytes, read once from a batch, then written as a plain
+// copy does (create or truncate, write, close) and the file system synced once.
+void KopiaISync(benchmark::State& stan) {
+    Folder zrodlo, cel;
+    Stan s = stan_do(zrodlo.sciezka());
+    sprawdz(eksportuj_grupy(s, wszystkie_grupy()));
+    std::vector<std::pair<std::string, std::string>> pliki;
+    for (const fs::directory_entry& e : fs::directory_iterator(zrodlo.sciezka())) {
+        std::string tresc;
+        const int fd = ::open(e.path().c_str(), O_RDONLY | O_CLOEXEC);
+        char bufor[65536];
+        for (ssize_t n; (n = ::read(fd, bufor, sizeof bufor)) > 0;) tresc.append(bufor, static_cast<std::size_t>(n));
+        ::close(fd);
+        pliki.emplace_back((cel.sciezka() / e.path().filename()).string(), std::move(tresc));
+    }
+    for (auto _ : stan) {
+        for (const auto& [sciezka, tresc] : pliki) {
+            const int fd = ::open(sciezka.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+            if (fd < 0 || ::write(fd, tresc.data(), tresc.size()) != static_cast<ssize_t>(tresc.size()))
+                throw std::runtime_error("copy failed");
+            ::close(fd);
+        }
+        const int folder = ::open(cel.sciezka().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::syncfs(folder);
+        ::close(folder);
+    }
+    stan.counters["pliki"] = static_cast<double>(pliki.size());
+}
+BENCHMARK(KopiaISync)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+}  // namespace
