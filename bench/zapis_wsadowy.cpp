@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -70,21 +71,47 @@ void sprawdz(const Zapisane& pliki) {
         if (p.blad) throw std::runtime_error(*p.blad);
 }
 
+// Every timed round writes into a new, empty folder, as a first export into
+// a new target folder does; the old round's folder is removed and the file
+// system synced with the clock stopped, so that neither bleeds into the next.
+class Rundy {
+public:
+    explicit Rundy(benchmark::State& stan) : stan_(stan) {}
+    const fs::path& nowy_folder() {
+        stan_.PauseTiming();
+        folder_.reset();
+        folder_ = std::make_unique<Folder>();
+        const int fd = ::open(folder_->sciezka().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::syncfs(fd);
+        ::close(fd);
+        stan_.ResumeTiming();
+        return folder_->sciezka();
+    }
+
+private:
+    benchmark::State& stan_;
+    std::unique_ptr<Folder> folder_;
+};
+
 void TrapezWsadem(benchmark::State& stan) {
-    Folder folder;
-    Stan s = stan_do(folder.sciezka());
+    Stan s = stan_do({});
     const std::vector<Grupa> grupy = wszystkie_grupy();
-    for (auto _ : stan) sprawdz(eksportuj_grupy(s, grupy));
+    Rundy rundy(stan);
+    for (auto _ : stan) {
+        s.folder_zapisu = rundy.nowy_folder().string();
+        sprawdz(eksportuj_grupy(s, grupy));
+    }
     stan.counters["pliki"] = 3.0 * LICZBA_TROJKATOW;
 }
-BENCHMARK(TrapezWsadem)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(TrapezWsadem)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// How `trapez` saved before the batch: each file on its own.
+// How `trapez` saved before the batch: each file on its own, as the menus do.
 void TrapezPojedynczo(benchmark::State& stan) {
-    Folder folder;
-    Stan s = stan_do(folder.sciezka());
+    Stan s = stan_do({});
     const std::vector<Grupa> grupy = wszystkie_grupy();
+    Rundy rundy(stan);
     for (auto _ : stan) {
+        s.folder_zapisu = rundy.nowy_folder().string();
         Zapisane wszystkie;
         for (const Grupa& g : grupy) {
             Zapisane pliki = eksportuj_jeden(s, g.n, g.g);
@@ -94,12 +121,12 @@ void TrapezPojedynczo(benchmark::State& stan) {
     }
     stan.counters["pliki"] = 3.0 * LICZBA_TROJKATOW;
 }
-BENCHMARK(TrapezPojedynczo)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(TrapezPojedynczo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 // The same files' bytes, read once from a batch, then written as a plain
-// copy does (create or truncate, write, close) and the file system synced once.
+// copy does (create, write, close) and the file system synced once.
 void KopiaISync(benchmark::State& stan) {
-    Folder zrodlo, cel;
+    Folder zrodlo;
     Stan s = stan_do(zrodlo.sciezka());
     sprawdz(eksportuj_grupy(s, wszystkie_grupy()));
     std::vector<std::pair<std::string, std::string>> pliki;
@@ -109,21 +136,23 @@ void KopiaISync(benchmark::State& stan) {
         char bufor[65536];
         for (ssize_t n; (n = ::read(fd, bufor, sizeof bufor)) > 0;) tresc.append(bufor, static_cast<std::size_t>(n));
         ::close(fd);
-        pliki.emplace_back((cel.sciezka() / e.path().filename()).string(), std::move(tresc));
+        pliki.emplace_back(e.path().filename().string(), std::move(tresc));
     }
+    Rundy rundy(stan);
     for (auto _ : stan) {
-        for (const auto& [sciezka, tresc] : pliki) {
-            const int fd = ::open(sciezka.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        const fs::path& cel = rundy.nowy_folder();
+        for (const auto& [nazwa, tresc] : pliki) {
+            const int fd = ::open((cel / nazwa).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
             if (fd < 0 || ::write(fd, tresc.data(), tresc.size()) != static_cast<ssize_t>(tresc.size()))
                 throw std::runtime_error("copy failed");
             ::close(fd);
         }
-        const int folder = ::open(cel.sciezka().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int folder = ::open(cel.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         ::syncfs(folder);
         ::close(folder);
     }
     stan.counters["pliki"] = static_cast<double>(pliki.size());
 }
-BENCHMARK(KopiaISync)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(KopiaISync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace

@@ -13,8 +13,9 @@ namespace zapis_atomowy {
 std::string losowy_przyrostek() {
     static constexpr char ZNAKI[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     // The system's random source: a sequence seeded from the time or the
-    // process number could be foretold by whoever plants a link.
-    std::random_device los;
+    // process number could be foretold by whoever plants a link. Opened once:
+    // a batch asks for thousands of names.
+    thread_local std::random_device los;
     std::uniform_int_distribution<std::size_t> znak(0, sizeof ZNAKI - 2);
     std::string przyrostek(".");
     for (int i = 0; i < 8; ++i) przyrostek += ZNAKI[znak(los)];
