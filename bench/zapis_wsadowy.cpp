@@ -3,9 +3,10 @@
 // of files and syncing the file system once, in the same run. Goal: the
 // batch within twice the copy.
 //
-// Three measures: the batch (ZapisWsadowy, as `trapez` saves now), the same
-// files saved one by one (each with its own flushes, as the menus save), and
-// the copy. The folders are made in the working folder, so that the disk is
+// Four measures: the batch (ZapisWsadowy, as `trapez` saves now), the same
+// files saved one by one (each with its own flushes, as the menus save), the
+// copy, and the building of the contents alone, which the batch includes and
+// the copy does not. The folders are made in the working folder, so that the disk is
 // the one the user writes to, not a memory file system; DREIECKE_BENCH_FOLDER
 // names another place.
 #include <fcntl.h>
@@ -104,6 +105,22 @@ void TrapezWsadem(benchmark::State& stan) {
     stan.counters["pliki"] = 3.0 * LICZBA_TROJKATOW;
 }
 BENCHMARK(TrapezWsadem)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The part of the batch that is no saving: the contents of the 2,919 files,
+// built as the writers build them.
+void TrapezTylkoTresci(benchmark::State& stan) {
+    Stan s = stan_do({});
+    const std::vector<Grupa> grupy = wszystkie_grupy();
+    for (auto _ : stan) {
+        std::size_t bajty = 0;
+        for (const Grupa& g : grupy) {
+            przygotuj_jeden(s, g.n, g.g);
+            bajty += tresc_trojk_trap(s).size() + tresc_trap(s).size() + tresc_rownol(s).size();
+        }
+        benchmark::DoNotOptimize(bajty);
+    }
+}
+BENCHMARK(TrapezTylkoTresci)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // How `trapez` saved before the batch: each file on its own, as the menus do.
 void TrapezPojedynczo(benchmark::State& stan) {

@@ -92,10 +92,21 @@ void usun_tymczasowe() {
     errno = blad;
 }
 
+// While a file comes into being or goes, the list of temporary files may be
+// a step behind: a signal then only notes itself, and the step's end raises
+// it again. Cheaper than masking the signals around every file.
+std::atomic<int> g_w_kroku{0};
+std::atomic<int> g_odlozony{0};
+static_assert(std::atomic<int>::is_always_lock_free, "used from a signal handler");
+
 // Removes the temporary files, then does what was set before: another
 // handler (the terminal's, which puts the screen back and ends the program)
 // or the default action, by the same signal once this handler returns.
 void po_sygnale(int sygnal, siginfo_t* info, void* kontekst) {
+    if (g_w_kroku.load() > 0) {
+        g_odlozony.store(sygnal);
+        return;
+    }
     usun_tymczasowe();
     const struct sigaction& poprzednia = g_poprzednie[sygnal];
     if (poprzednia.sa_flags & SA_SIGINFO) {
@@ -139,20 +150,21 @@ void oddaj_sygnaly() {
         }
 }
 
-// The ending signals held back while a file comes into being or goes, so
-// that the list always says exactly which temporary files exist.
+// One step on the list of temporary files (a file created, renamed or
+// removed, and the list told so): a signal meanwhile waits for its end.
 class BezSygnalow {
 public:
-    BezSygnalow() {
-        const sigset_t zbior = sygnaly_konca();
-        ::pthread_sigmask(SIG_BLOCK, &zbior, &poprzednia_);
+    BezSygnalow() { g_w_kroku.fetch_add(1); }
+    ~BezSygnalow() {
+        if (g_w_kroku.fetch_sub(1) != 1) return;
+        if (const int sygnal = g_odlozony.exchange(0); sygnal != 0) {
+            const int blad = errno;
+            ::raise(sygnal);
+            errno = blad;
+        }
     }
-    ~BezSygnalow() { ::pthread_sigmask(SIG_SETMASK, &poprzednia_, nullptr); }
     BezSygnalow(const BezSygnalow&) = delete;
     BezSygnalow& operator=(const BezSygnalow&) = delete;
-
-private:
-    sigset_t poprzednia_;
 };
 
 // --- one file --------------------------------------------------------------

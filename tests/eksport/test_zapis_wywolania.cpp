@@ -42,12 +42,16 @@ struct Zapisy {
     std::vector<std::string> przedwczesne;
     int zapisy = 0;
     std::function<void(int)> po_zapisie;   // called after every write, with its count
+    int otwarcia = 0;
+    std::function<void(int)> po_otwarciu;  // called after every creation, with its count
 };
 Zapisy* g_zapisy = nullptr;
 
 int otworz(int folder, const char* nazwa, int flagi, mode_t tryb) {
     const int fd = za::wywolania_systemu().otworz(folder, nazwa, flagi, tryb);
     if (fd >= 0) g_zapisy->nazwa_deskryptora[fd] = nazwa;
+    ++g_zapisy->otwarcia;
+    if (g_zapisy->po_otwarciu) g_zapisy->po_otwarciu(g_zapisy->otwarcia);
     return fd;
 }
 ssize_t pisz(int fd, const void* dane, std::size_t ile) {
@@ -260,16 +264,22 @@ struct Sygnal {
     const char* opis;
     int sygnal;
     bool wlasna_obsluga;   // a handler set before the batch, which must still run
+    bool przy_tworzeniu;   // arrives between a file's creation and its entry in the list
 };
 const Sygnal SYGNALY[] = {
-    {"TERM", SIGTERM, false}, {"INT", SIGINT, false},  {"HUP", SIGHUP, false},
-    {"QUIT", SIGQUIT, false}, {"TERM after a handler", SIGTERM, true},
+    {"TERM", SIGTERM, false, false},
+    {"INT", SIGINT, false, false},
+    {"HUP", SIGHUP, false, false},
+    {"QUIT", SIGQUIT, false, false},
+    {"TERM after a handler", SIGTERM, true, false},
+    {"TERM while a file is created", SIGTERM, false, true},
 };
 
 class SygnalWTrakcieWsadu : public ::testing::TestWithParam<Sygnal> {};
 
 // A child writes a batch of 50 files and gets the signal after the 20th
-// write: all 20 temporary files exist then. It must end as the signal says,
+// write (all 20 temporary files exist then), or right after the 20th file
+// was created, before the save has noted it. It must end as the signal says,
 // with none of them left.
 TEST_P(SygnalWTrakcieWsadu, UsuwaTymczasowe) {
     const Sygnal& s = GetParam();
@@ -283,7 +293,8 @@ TEST_P(SygnalWTrakcieWsadu, UsuwaTymczasowe) {
         g_znacznik = rura[1];
         if (s.wlasna_obsluga) ::signal(s.sygnal, poprzednia_obsluga);
         Nagrywanie n;
-        n.zapisy.po_zapisie = [&](int ktory) {
+        std::function<void(int)>& kiedy = s.przy_tworzeniu ? n.zapisy.po_otwarciu : n.zapisy.po_zapisie;
+        kiedy = [&](int ktory) {
             if (ktory == 20) ::raise(s.sygnal);
         };
         dreiecke::ZapisWsadowy wsad(folder.sciezka().string());
