@@ -29,6 +29,7 @@ std::string tekst_wady(Wada w, bool na_ekran) {
         case Wada::za_duzy: return (na_ekran ? "Wert groesser als " : "Wert größer als ") + tekst_calkowity(NAJWIEKSZA_WARTOSC);
         case Wada::bok_b_niecalkowity: return "Seite b nicht ganzzahlig";
         case Wada::bok_c_niecalkowity: return "Seite c nicht ganzzahlig";
+        case Wada::niewidoczny: return "Werte nicht genau darstellbar";
     }
     return {};
 }

@@ -35,7 +35,8 @@ Zapisane eksportuj_pare(Stan& s, int32_t n, int32_t m);
 Zapisane eksportuj_jeden(Stan& s, int32_t n, const std::array<int32_t, 3>& g);
 
 // A batch from the command line: every pair, or every triangle with its three
-// upper bases, in order; every file attempted, in order.
+// upper bases, in order; every file attempted, in order. Saved as one batch
+// (ZapisWsadowy): all written, flushed together, then renamed.
 struct Para {
     int32_t n, m;
 };

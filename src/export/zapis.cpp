@@ -24,6 +24,11 @@ void nazwa_z_pamieci_3(Stan& s, const char* przedrostek, const char* koncowka) {
 ZapisanyPlik zapisz(const Stan& s, const std::string& nazwa, const std::string& tresc) {
     const std::string sciezka =
         s.folder_zapisu.empty() ? nazwa : (std::filesystem::path(s.folder_zapisu) / nazwa).string();
+    // In a batch the file is only handed over; the batch fills in the result.
+    if (ZapisWsadowy* wsad = ZapisWsadowy::biezacy()) {
+        wsad->dodaj(nazwa, tresc);
+        return {sciezka, std::nullopt};
+    }
     return {sciezka, zapisz_plik(s.folder_zapisu, nazwa, tresc)};
 }
 

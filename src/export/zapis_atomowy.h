@@ -2,10 +2,17 @@
 // a new file of its own in the same folder, which then replaces the final name.
 // A half-written file never carries the final name, a crash leaves the older
 // file or the new one, and nothing planted in the folder is written through.
+// The folder is opened once and every step works relative to it, so a folder
+// renamed meanwhile takes the files along and keeps no temporary file; an
+// ending signal (TERM, INT, HUP, QUIT, ...) removes the temporary files that
+// exist at that moment before the program ends. Only SIGKILL can leave one.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace dreiecke {
 
@@ -18,5 +25,39 @@ using BladZapisu = std::optional<std::string>;
 // remains, an older file of that name is untouched, and the message names the
 // file as folder/nazwa with the system's English reason.
 BladZapisu zapisz_plik(const std::string& folder, const std::string& nazwa, const std::string& tresc);
+
+namespace zapis_atomowy {
+class Wsad;
+}
+
+// Many files into one folder as one batch, with the guarantees of zapisz_plik
+// for each: every temporary file is written first, their data made durable
+// together, then all are renamed and the folder flushed once. While a batch
+// object lives it is the current one (ZapisWsadowy::biezacy()), so that the
+// writers deep inside can hand their files to it.
+class ZapisWsadowy {
+public:
+    explicit ZapisWsadowy(const std::string& folder);
+    ~ZapisWsadowy();   // a batch never finished leaves no temporary file
+    ZapisWsadowy(const ZapisWsadowy&) = delete;
+    ZapisWsadowy& operator=(const ZapisWsadowy&) = delete;
+
+    // The innermost live batch, or null.
+    static ZapisWsadowy* biezacy();
+
+    // Writes the temporary file for nazwa now; nothing carries a final name
+    // until zakoncz().
+    void dodaj(const std::string& nazwa, std::string_view tresc);
+    // Finishes the batch: per dodaj() in its order, the result zapisz_plik
+    // would have given.
+    std::vector<BladZapisu> zakoncz();
+
+private:
+    std::string folder_;
+    std::unique_ptr<zapis_atomowy::Wsad> wsad_;
+    std::vector<std::string> cele_;   // folder/nazwa, as the messages name them
+    std::vector<BladZapisu> bledy_;
+    ZapisWsadowy* poprzedni_;
+};
 
 }  // namespace dreiecke

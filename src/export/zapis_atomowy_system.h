@@ -2,22 +2,52 @@
 // zapis_atomowy_windows.cpp) and what both halves share.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace dreiecke::zapis_atomowy {
 
-// Writes tresc to a new temporary file beside cel, makes it durable and moves
-// it over cel. Empty on success, else the reason in English; the temporary
-// file is gone either way.
-std::optional<std::string> zapisz(const std::filesystem::path& cel, std::string_view tresc);
+// The temporary files of one folder. Each przygotuj() makes one entry,
+// numbered from 0 in order, whether it succeeded or not. Reasons are the
+// system's English texts.
+class Wsad {
+public:
+    // folder: empty for the working folder.
+    explicit Wsad(const std::filesystem::path& folder);
+    ~Wsad();   // removes every temporary file still there
+    Wsad(const Wsad&) = delete;
+    Wsad& operator=(const Wsad&) = delete;
 
-// "<cel>.<random letters and digits>": a name nobody can guess in advance, so
-// that nothing can be planted there; its creation still refuses any existing
-// entry, and a few tries cover a clash.
-std::filesystem::path nazwa_tymczasowa(const std::filesystem::path& cel);
+    // A new temporary file for nazwa holding tresc, its data made durable at
+    // once when pojedynczo; else utrwal_dane() does it for all. Empty on
+    // success, else the reason, and nothing is left.
+    std::optional<std::string> przygotuj(const std::string& nazwa, std::string_view tresc, bool pojedynczo);
+    // The data of every prepared file on the disk.
+    std::optional<std::string> utrwal_dane();
+    // Prepared entry i over its final name; on failure its temporary file is gone.
+    std::optional<std::string> zamien(std::size_t i);
+    // Removes the temporary file of entry i.
+    void porzuc(std::size_t i);
+    // The folder's entries (the renames) on the disk; a folder that cannot be
+    // flushed leaves only the crash case as before, no reason to fail a save.
+    void utrwal_folder();
+
+    struct Dane;
+
+private:
+    std::unique_ptr<Dane> d_;
+};
+
+// "." and 8 random letters and digits, appended to the final name: a name
+// nobody can guess in advance, so that nothing can be planted there; its
+// creation still refuses any existing entry, and a few tries cover a clash.
+// Tests replace it to make the name known.
+std::string losowy_przyrostek();
+extern std::string (*przyrostek_tymczasowy)();
 inline constexpr int PROBY_NAZWY = 16;
 
 }  // namespace dreiecke::zapis_atomowy

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <vector>
 
 #include "export/zapis_atomowy_system.h"
 
@@ -94,39 +95,78 @@ bool zapisz_calosc(HANDLE plik, std::string_view tresc) {
 
 }  // namespace
 
-std::optional<std::string> zapisz(const fs::path& cel, std::string_view tresc) {
-    fs::path tymczasowy;
+// No folder handle and no signals here: each file flushed before it is
+// closed, each move written through, so a batch needs no flush of its own.
+struct Wsad::Dane {
+    fs::path folder;
+    struct Plik {
+        fs::path tymczasowy, cel;
+        bool istnieje = false;
+    };
+    std::vector<Plik> pliki;
+};
+
+Wsad::Wsad(const fs::path& folder) : d_(std::make_unique<Dane>()) { d_->folder = folder; }
+
+Wsad::~Wsad() {
+    for (std::size_t i = 0; i < d_->pliki.size(); ++i) porzuc(i);
+}
+
+std::optional<std::string> Wsad::przygotuj(const std::string& nazwa, std::string_view tresc, bool) {
+    d_->pliki.emplace_back();
+    Dane::Plik& p = d_->pliki.back();
+    p.cel = d_->folder.empty() ? fs::path(nazwa) : d_->folder / nazwa;
     HANDLE plik = INVALID_HANDLE_VALUE;
     for (int proba = 0; proba < PROBY_NAZWY && plik == INVALID_HANDLE_VALUE; ++proba) {
-        tymczasowy = nazwa_tymczasowa(cel);
-        plik = utworz(tymczasowy);
+        p.tymczasowy = p.cel;
+        p.tymczasowy += przyrostek_tymczasowy();
+        plik = utworz(p.tymczasowy);
         if (plik == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) return powod(::GetLastError());
     }
     if (plik == INVALID_HANDLE_VALUE) return powod(ERROR_FILE_EXISTS);
+    p.istnieje = true;
 
-    const std::wstring tymczasowy_w = tymczasowy.wstring();
-    const auto porzuc = [&](std::string przyczyna) -> std::optional<std::string> {
-        ::DeleteFileW(tymczasowy_w.c_str());
-        return przyczyna;
-    };
     if (!zapisz_calosc(plik, tresc) || !::FlushFileBuffers(plik)) {
         const DWORD kod = ::GetLastError();
         ::CloseHandle(plik);
-        return porzuc(powod(kod));
+        porzuc(d_->pliki.size() - 1);
+        return powod(kod);
     }
-    if (!::CloseHandle(plik)) return porzuc(powod(::GetLastError()));
-
-    const std::wstring cel_w = cel.wstring();
-    if (!::MoveFileExW(tymczasowy_w.c_str(), cel_w.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!::CloseHandle(plik)) {
         const DWORD kod = ::GetLastError();
-        // A folder at the final name is refused as "access denied"; say what
-        // the POSIX rename says.
-        const DWORD atrybuty = ::GetFileAttributesW(cel_w.c_str());
-        if (kod == ERROR_ACCESS_DENIED && atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & FILE_ATTRIBUTE_DIRECTORY))
-            return porzuc(std::make_error_code(std::errc::is_a_directory).message());
-        return porzuc(powod(kod));
+        porzuc(d_->pliki.size() - 1);
+        return powod(kod);
     }
     return std::nullopt;
 }
+
+std::optional<std::string> Wsad::utrwal_dane() { return std::nullopt; }
+
+std::optional<std::string> Wsad::zamien(std::size_t i) {
+    Dane::Plik& p = d_->pliki.at(i);
+    const std::wstring tymczasowy_w = p.tymczasowy.wstring();
+    const std::wstring cel_w = p.cel.wstring();
+    if (::MoveFileExW(tymczasowy_w.c_str(), cel_w.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        p.istnieje = false;
+        return std::nullopt;
+    }
+    const DWORD kod = ::GetLastError();
+    porzuc(i);
+    // A folder at the final name is refused as "access denied"; say what
+    // the POSIX rename says.
+    const DWORD atrybuty = ::GetFileAttributesW(cel_w.c_str());
+    if (kod == ERROR_ACCESS_DENIED && atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & FILE_ATTRIBUTE_DIRECTORY))
+        return std::make_error_code(std::errc::is_a_directory).message();
+    return powod(kod);
+}
+
+void Wsad::porzuc(std::size_t i) {
+    Dane::Plik& p = d_->pliki.at(i);
+    if (!p.istnieje) return;
+    ::DeleteFileW(p.tymczasowy.wstring().c_str());
+    p.istnieje = false;
+}
+
+void Wsad::utrwal_folder() {}
 
 }  // namespace dreiecke::zapis_atomowy

@@ -4,11 +4,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <locale>
-#include <system_error>
 
+#include "katalog/plik_katalogu.h"
 #include "katalog/sprawdzenie.h"
 
 namespace dreiecke {
@@ -19,23 +17,13 @@ namespace {
 // any platform), read with formatted extraction in the classic locale. A failed
 // read sets failbit, after which every later extraction fails at once and leaves
 // its target unchanged; so the loop simply stops there. A file that cannot be
-// opened leaves the table as it was (zero at start). Only a regular file is
-// opened: a FIFO or a device would block the start or never end.
+// opened leaves the table as it was (zero at start).
 RaportPliku czytaj_tabele(Stan& s, const std::string& sciezka, std::array<int32_t, 1000>& tabela) {
     RaportPliku raport{sciezka, RaportPliku::Odczyt::czytany, 0};
-    std::error_code blad;
-    const std::filesystem::file_status status = std::filesystem::status(sciezka, blad);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        raport.odczyt = RaportPliku::Odczyt::brak;
-        return raport;
-    }
-    std::ifstream plik;
-    if (status.type() == std::filesystem::file_type::regular)
-        plik.open(sciezka, std::ios::in | std::ios::binary);
-    if (!plik.is_open()) {
-        raport.odczyt = RaportPliku::Odczyt::nieczytelny;
-        return raport;
-    }
+    OtwartyPlik otwarty = otworz_plik_katalogu(sciezka);
+    raport.odczyt = otwarty.odczyt;
+    if (!otwarty.strumien) return raport;
+    std::istream& plik = *otwarty.strumien;
     plik.imbue(std::locale::classic());
     for (int32_t i = 0; i < s.indeks && static_cast<std::size_t>(i) < tabela.size(); ++i) {
         plik >> tabela[static_cast<std::size_t>(i)];

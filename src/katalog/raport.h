@@ -17,7 +17,8 @@ struct RaportPliku {
 };
 
 // Why an entry cannot be a triangle of this catalogue, checked in this order.
-enum class Wada { nie_dodatni, za_duzy, bok_b_niecalkowity, bok_c_niecalkowity };
+// niewidoczny: a triangle, but the screens cannot show all of it exactly.
+enum class Wada { nie_dodatni, za_duzy, bok_b_niecalkowity, bok_c_niecalkowity, niewidoczny };
 
 struct BlednyWpis {
     int32_t numer = 0;   // triangle number, 1..973

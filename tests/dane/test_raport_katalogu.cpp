@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "arith/liczby_tekst.h"
 #include "arith/trojkat.h"
 #include "katalog/odczyt.h"
 #include "katalog/sprawdzenie.h"
@@ -185,9 +186,19 @@ const PrzypadekWpisu PRZYPADKI_WPISU[] = {
     {std::numeric_limits<int32_t>::min(), 3, 4, Wada::nie_dodatni},
     {2, 3, 4, Wada::bok_b_niecalkowity},
     {3, 2, 4, Wada::bok_c_niecalkowity},
-    // At the bound: 46340 = 4 * 11585 beside 34755 = 3 * 11585, in every place.
-    {NAJWIEKSZA_WARTOSC, NAJWIEKSZA_WARTOSC, 34755, std::nullopt},
-    {34755, 34755, NAJWIEKSZA_WARTOSC, std::nullopt},
+    // At the bound: 46340 = 4 * 11585 beside 34755 = 3 * 11585, in every place;
+    // whole sides, but the list page could show neither the area (above 10^6,
+    // so 1.61055e+09) nor "a = 34755 + 34755 = 69510" before "F" at column 45.
+    {NAJWIEKSZA_WARTOSC, NAJWIEKSZA_WARTOSC, 34755, Wada::niewidoczny},
+    {34755, 34755, NAJWIEKSZA_WARTOSC, Wada::niewidoczny},
+    // The area with six digits: 999936 the largest that shows, 1000350 the
+    // smallest that would not.
+    {1728, 2240, 504, std::nullopt},
+    {2100, 4056, 325, Wada::niewidoczny},
+    // "hb = 167 10133/10805" reaches column 29, the blank before "hc"; one of
+    // 19 characters, from column 10 up to 28, still fits.
+    {10224, 24, 143, std::nullopt},
+    {10804, 1540, 147, Wada::niewidoczny},
     {34755, NAJWIEKSZA_WARTOSC, NAJWIEKSZA_WARTOSC, Wada::bok_c_niecalkowity},
     // One above: 46341^2 + 22100^2 = 51341^2, a whole side, still too large.
     {46341, 46341, 22100, Wada::za_duzy},
@@ -234,8 +245,9 @@ void oczekuj_dokladnego(int32_t a1, int32_t a2, int32_t ha) {
 TEST(GranicaWartosci, NaGranicyDokladnie) {
     EXPECT_LE(int64_t{NAJWIEKSZA_WARTOSC} * NAJWIEKSZA_WARTOSC, MAX32);
     EXPECT_GT(int64_t{NAJWIEKSZA_WARTOSC + 1} * (NAJWIEKSZA_WARTOSC + 1), MAX32);
+    // Entries the screens cannot show still derive exactly (exports, liste).
     for (const PrzypadekWpisu& p : PRZYPADKI_WPISU)
-        if (!p.wada) oczekuj_dokladnego(p.a1, p.a2, p.ha);
+        if (!p.wada || p.wada == Wada::niewidoczny) oczekuj_dokladnego(p.a1, p.a2, p.ha);
 }
 
 // Just above the bound the area leaves 32 bits: 20, 20, 21 times 2262 is a
@@ -246,6 +258,27 @@ TEST(GranicaWartosci, PonadGraniceBlad) {
     EXPECT_EQ(dreiecke::wada_wpisu(a1, a1, ha), Wada::za_duzy);
     const dreiecke::Trojkat t = dreiecke::oblicz_trojkat(a1, a1, ha);
     EXPECT_NE(t.pole, static_cast<double>(int64_t{a1 + a1} * ha / 2));
+}
+
+// The texts the list page prints for an entry, with the room each has there.
+// Every entry that passes the checks fits; every one refused for the screens
+// would not.
+TEST(GranicaEkranu, PrzechodzaceMieszczaSieWKolumnach) {
+    for (const PrzypadekWpisu& p : PRZYPADKI_WPISU) {
+        if (p.wada && p.wada != Wada::niewidoczny) continue;
+        SCOPED_TRACE(::testing::Message() << "a1 " << p.a1 << ", a2 " << p.a2 << ", ha " << p.ha);
+        const dreiecke::Trojkat t = dreiecke::oblicz_trojkat(p.a1, p.a2, p.ha);
+        const bool pole_dokladne =
+            dreiecke::tekst_rzeczywisty(t.pole) == dreiecke::tekst_calkowity(static_cast<int64_t>(t.pole));
+        const std::string podstawa = "a = " + dreiecke::tekst_calkowity(p.a1) + " + " +
+                                     dreiecke::tekst_calkowity(p.a2) + " = " +
+                                     dreiecke::tekst_calkowity(int64_t{p.a1} + p.a2);
+        const std::string hb = "hb = " + dreiecke::tekst_ulamka(t.hb.calosc, t.hb.licznik, t.hb.mianownik);
+        // "a = ..." from column 20 and a blank before "F" at 45; "hb = ..."
+        // from column 10 and a blank before "hc" at 30.
+        const bool miesci = pole_dokladne && 20 + podstawa.size() < 45 && 10 + hb.size() < 30;
+        EXPECT_EQ(miesci, !p.wada) << podstawa << " | " << hb << " | F = " << dreiecke::tekst_rzeczywisty(t.pole);
+    }
 }
 
 // --- the built-in table and where the catalogue comes from ---

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -102,13 +103,15 @@ TEST_F(Start, PomocNaStandardoweWyjscie) {
         EXPECT_LE(koniec - poczatek, 80u) << w.wyjscie.substr(poczatek, koniec - poczatek);
 }
 
-// Root may write into any folder; only another user sees the refusal.
+// Root may write into any folder: the program runs as nobody then.
 TEST_F(Start, ZielBezPrawaZapisu) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
     fs::create_directory(sciezka("tylko_odczyt"));
     fs::permissions(sciezka("tylko_odczyt"), fs::perms::owner_read | fs::perms::owner_exec);
-    const WynikWywolania w = wywolaj(folder_.sciezka(), {"--ziel", "tylko_odczyt"}, "e");
+    const std::optional<WynikWywolania> wynik =
+        wywolaj_bez_uprawnien(folder_.sciezka(), {"--ziel", "tylko_odczyt"}, "e");
     fs::permissions(sciezka("tylko_odczyt"), fs::perms::owner_all);
+    if (!wynik) GTEST_SKIP() << "no user nobody to run as";
+    const WynikWywolania& w = *wynik;
     EXPECT_EQ(w.kod, 2);
     EXPECT_EQ(w.wyjscie, "");
     EXPECT_EQ(w.bledy, std::string("dreiecke: --ziel: Ordner nicht beschreibbar: tylko_odczyt\n") + WSKAZOWKA);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,5 +22,12 @@ struct WynikWywolania {
 
 WynikWywolania wywolaj(const std::filesystem::path& folder, const std::vector<std::string>& argumenty,
                        std::string_view wejscie = "", std::chrono::milliseconds limit = LIMIT_CZEKANIA);
+
+// The same, run as the user nobody when the test runs as root (who may write
+// anywhere), so that a refusal by the system shows under every user. Empty
+// when there is no user nobody.
+std::optional<WynikWywolania> wywolaj_bez_uprawnien(const std::filesystem::path& folder,
+                                                    const std::vector<std::string>& argumenty,
+                                                    std::string_view wejscie = "");
 
 }  // namespace testy

@@ -1,0 +1,175 @@
+// The command line's `trapez` over all 973 triangles (2,919 construction
+// files) saved safely, against copying the same bytes into the same number
+// of files and syncing the file system once, in the same run. Goal: the
+// batch within twice the copy.
+//
+// Four measures: the batch (ZapisWsadowy, as `trapez` saves now), the same
+// files saved one by one (each with its own flushes, as the menus save), the
+// copy, and the building of the contents alone, which the batch includes and
+// the copy does not. The folders are made in the working folder, so that the disk is
+// the one the user writes to, not a memory file system; DREIECKE_BENCH_FOLDER
+// names another place.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "export/eksport_wyboru.h"
+#include "katalog/stan.h"
+#include "katalog/wbudowany.h"
+
+namespace {
+
+using namespace dreiecke;
+namespace fs = std::filesystem;
+
+class Folder {
+public:
+    Folder() {
+        const char* gdzie = std::getenv("DREIECKE_BENCH_FOLDER");
+        const fs::path baza = gdzie ? fs::path(gdzie) : fs::current_path();
+        std::random_device los;
+        sciezka_ = baza / ("dreiecke_bench_" + std::to_string(los()));
+        fs::create_directories(sciezka_);
+    }
+    ~Folder() {
+        std::error_code blad;
+        fs::remove_all(sciezka_, blad);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    const fs::path& sciezka() const { return sciezka_; }
+
+private:
+    fs::path sciezka_;
+};
+
+std::vector<Grupa> wszystkie_grupy() {
+    std::vector<Grupa> grupy;
+    for (int32_t n = 1; n <= LICZBA_TROJKATOW; ++n) grupy.push_back({n, {10, 20, 4}});
+    return grupy;
+}
+
+Stan stan_do(const fs::path& folder) {
+    Stan s;
+    wczytaj_wbudowany(s);
+    s.folder_zapisu = folder.string();
+    return s;
+}
+
+void sprawdz(const Zapisane& pliki) {
+    if (pliki.size() != 3 * static_cast<std::size_t>(LICZBA_TROJKATOW)) throw std::runtime_error("not 2919 files");
+    for (const ZapisanyPlik& p : pliki)
+        if (p.blad) throw std::runtime_error(*p.blad);
+}
+
+// Every timed round writes into a new, empty folder, as a first export into
+// a new target folder does; the old round's folder is removed and the file
+// system synced with the clock stopped, so that neither bleeds into the next.
+class Rundy {
+public:
+    explicit Rundy(benchmark::State& stan) : stan_(stan) {}
+    const fs::path& nowy_folder() {
+        stan_.PauseTiming();
+        folder_.reset();
+        folder_ = std::make_unique<Folder>();
+        const int fd = ::open(folder_->sciezka().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::syncfs(fd);
+        ::close(fd);
+        stan_.ResumeTiming();
+        return folder_->sciezka();
+    }
+
+private:
+    benchmark::State& stan_;
+    std::unique_ptr<Folder> folder_;
+};
+
+void TrapezWsadem(benchmark::State& stan) {
+    Stan s = stan_do({});
+    const std::vector<Grupa> grupy = wszystkie_grupy();
+    Rundy rundy(stan);
+    for (auto _ : stan) {
+        s.folder_zapisu = rundy.nowy_folder().string();
+        sprawdz(eksportuj_grupy(s, grupy));
+    }
+    stan.counters["pliki"] = 3.0 * LICZBA_TROJKATOW;
+}
+BENCHMARK(TrapezWsadem)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The part of the batch that is no saving: the contents of the 2,919 files,
+// built as the writers build them.
+void TrapezTylkoTresci(benchmark::State& stan) {
+    Stan s = stan_do({});
+    const std::vector<Grupa> grupy = wszystkie_grupy();
+    for (auto _ : stan) {
+        std::size_t bajty = 0;
+        for (const Grupa& g : grupy) {
+            przygotuj_jeden(s, g.n, g.g);
+            bajty += tresc_trojk_trap(s).size() + tresc_trap(s).size() + tresc_rownol(s).size();
+        }
+        benchmark::DoNotOptimize(bajty);
+    }
+}
+BENCHMARK(TrapezTylkoTresci)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// How `trapez` saved before the batch: each file on its own, as the menus do.
+void TrapezPojedynczo(benchmark::State& stan) {
+    Stan s = stan_do({});
+    const std::vector<Grupa> grupy = wszystkie_grupy();
+    Rundy rundy(stan);
+    for (auto _ : stan) {
+        s.folder_zapisu = rundy.nowy_folder().string();
+        Zapisane wszystkie;
+        for (const Grupa& g : grupy) {
+            Zapisane pliki = eksportuj_jeden(s, g.n, g.g);
+            wszystkie.insert(wszystkie.end(), pliki.begin(), pliki.end());
+        }
+        sprawdz(wszystkie);
+    }
+    stan.counters["pliki"] = 3.0 * LICZBA_TROJKATOW;
+}
+BENCHMARK(TrapezPojedynczo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// The same files' bytes, read once from a batch, then written as a plain
+// copy does (create, write, close) and the file system synced once.
+void KopiaISync(benchmark::State& stan) {
+    Folder zrodlo;
+    Stan s = stan_do(zrodlo.sciezka());
+    sprawdz(eksportuj_grupy(s, wszystkie_grupy()));
+    std::vector<std::pair<std::string, std::string>> pliki;
+    for (const fs::directory_entry& e : fs::directory_iterator(zrodlo.sciezka())) {
+        std::string tresc;
+        const int fd = ::open(e.path().c_str(), O_RDONLY | O_CLOEXEC);
+        char bufor[65536];
+        for (ssize_t n; (n = ::read(fd, bufor, sizeof bufor)) > 0;) tresc.append(bufor, static_cast<std::size_t>(n));
+        ::close(fd);
+        pliki.emplace_back(e.path().filename().string(), std::move(tresc));
+    }
+    Rundy rundy(stan);
+    for (auto _ : stan) {
+        const fs::path& cel = rundy.nowy_folder();
+        for (const auto& [nazwa, tresc] : pliki) {
+            const int fd = ::open((cel / nazwa).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+            if (fd < 0 || ::write(fd, tresc.data(), tresc.size()) != static_cast<ssize_t>(tresc.size()))
+                throw std::runtime_error("copy failed");
+            ::close(fd);
+        }
+        const int folder = ::open(cel.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::syncfs(folder);
+        ::close(folder);
+    }
+    stan.counters["pliki"] = static_cast<double>(pliki.size());
+}
+BENCHMARK(KopiaISync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}  // namespace

@@ -1,0 +1,349 @@
+// The safe save seen through its system calls: the data of every temporary
+// file reaches the disk before the file takes its final name; a known
+// temporary name with something planted there is never opened; a folder
+// renamed in the middle takes all files along and keeps no temporary file;
+// an ending signal in the middle of a batch removes the temporary files.
+// POSIX only: the calls are replaced through zapis_atomowy_posix.h.
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "export/zapis_atomowy.h"
+#include "export/zapis_atomowy_posix.h"
+#include "export/zapis_atomowy_system.h"
+#include "eksport/przyklad.h"
+#include "wspolne/pliki.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace za = dreiecke::zapis_atomowy;
+using dreiecke::BladZapisu;
+
+// --- a recording set of system calls -------------------------------------
+
+// What is known of the temporary files: which are written but not yet on
+// the disk. A rename of such a file is the fault.
+struct Zapisy {
+    std::map<int, std::string> nazwa_deskryptora;
+    std::set<std::string> niezapisane;   // written since their last flush
+    std::vector<std::string> przedwczesne;
+    int zapisy = 0;
+    std::function<void(int)> po_zapisie;   // called after every write, with its count
+    int otwarcia = 0;
+    std::function<void(int)> po_otwarciu;  // called after every creation, with its count
+};
+Zapisy* g_zapisy = nullptr;
+
+int otworz(int folder, const char* nazwa, int flagi, mode_t tryb) {
+    const int fd = za::wywolania_systemu().otworz(folder, nazwa, flagi, tryb);
+    if (fd >= 0) g_zapisy->nazwa_deskryptora[fd] = nazwa;
+    ++g_zapisy->otwarcia;
+    if (g_zapisy->po_otwarciu) g_zapisy->po_otwarciu(g_zapisy->otwarcia);
+    return fd;
+}
+ssize_t pisz(int fd, const void* dane, std::size_t ile) {
+    const ssize_t n = za::wywolania_systemu().pisz(fd, dane, ile);
+    g_zapisy->niezapisane.insert(g_zapisy->nazwa_deskryptora[fd]);
+    ++g_zapisy->zapisy;
+    if (g_zapisy->po_zapisie) g_zapisy->po_zapisie(g_zapisy->zapisy);
+    return n;
+}
+int utrwal(int fd) {
+    if (auto it = g_zapisy->nazwa_deskryptora.find(fd); it != g_zapisy->nazwa_deskryptora.end())
+        g_zapisy->niezapisane.erase(it->second);
+    return za::wywolania_systemu().utrwal(fd);
+}
+int utrwal_wszystko(int fd) {
+    g_zapisy->niezapisane.clear();
+    return za::wywolania_systemu().utrwal_system_plikow(fd);
+}
+int zamien(int folder, const char* z, const char* na) {
+    if (g_zapisy->niezapisane.count(z)) g_zapisy->przedwczesne.push_back(z);
+    return za::wywolania_systemu().zamien(folder, z, na);
+}
+
+// Puts the recording calls in for its lifetime. Descriptors are closed by
+// the save itself, so a number may come back for another file: the open
+// records the newest name.
+class Nagrywanie {
+public:
+    Nagrywanie() {
+        g_zapisy = &zapisy;
+        za::wywolania() = {otworz, pisz, utrwal, utrwal_wszystko, zamien};
+    }
+    ~Nagrywanie() {
+        za::wywolania() = za::wywolania_systemu();
+        g_zapisy = nullptr;
+    }
+    Nagrywanie(const Nagrywanie&) = delete;
+    Nagrywanie& operator=(const Nagrywanie&) = delete;
+    Zapisy zapisy;
+};
+
+// A fixed suffix for the first `ile` tries, then random ones.
+int g_stale_proby = 0;
+std::string staly_przyrostek() {
+    if (g_stale_proby > 0) {
+        --g_stale_proby;
+        return ".AAAAAAAA";
+    }
+    return za::losowy_przyrostek();
+}
+class StalaNazwa {
+public:
+    explicit StalaNazwa(int ile) {
+        g_stale_proby = ile;
+        za::przyrostek_tymczasowy = staly_przyrostek;
+    }
+    ~StalaNazwa() { za::przyrostek_tymczasowy = za::losowy_przyrostek; }
+    StalaNazwa(const StalaNazwa&) = delete;
+    StalaNazwa& operator=(const StalaNazwa&) = delete;
+};
+
+const char* const NAZWY[] = {"a.zir", "a.svg", "b.zir"};
+std::string tresc(const std::string& nazwa) { return "<" + nazwa + ">\n"; }
+
+// One save per file, or all in one batch; the results in order.
+enum class Sposob { pojedynczo, wsadem };
+
+std::vector<BladZapisu> zapisz(Sposob sposob, const fs::path& folder) {
+    std::vector<BladZapisu> wyniki;
+    if (sposob == Sposob::pojedynczo) {
+        for (const char* n : NAZWY) wyniki.push_back(dreiecke::zapisz_plik(folder.string(), n, tresc(n)));
+        return wyniki;
+    }
+    dreiecke::ZapisWsadowy wsad(folder.string());
+    for (const char* n : NAZWY) wsad.dodaj(n, tresc(n));
+    return wsad.zakoncz();
+}
+
+std::set<std::string> wszystkie_nazwy() { return {std::begin(NAZWY), std::end(NAZWY)}; }
+
+void sprawdz_pliki(const fs::path& folder) {
+    EXPECT_EQ(testy::zawartosc_folderu(folder), wszystkie_nazwy()) << "temporary file left";
+    for (const char* n : NAZWY) EXPECT_EQ(testy::czytaj_plik(folder / n), tresc(n)) << n;
+}
+
+class ZapisWywolania : public ::testing::TestWithParam<Sposob> {};
+
+std::string nazwa_sposobu(const ::testing::TestParamInfo<Sposob>& info) {
+    return info.param == Sposob::pojedynczo ? "Pojedynczo" : "Wsadem";
+}
+
+// No file is renamed while data written to it may still be only in memory.
+TEST_P(ZapisWywolania, DaneNaDyskuPrzedZmianaNazwy) {
+    testy::TymczasowyFolder folder;
+    Nagrywanie n;
+    for (const BladZapisu& b : zapisz(GetParam(), folder.sciezka())) EXPECT_FALSE(b) << *b;
+    EXPECT_EQ(n.zapisy.przedwczesne, std::vector<std::string>{}) << "renamed before its data was flushed";
+    EXPECT_GE(n.zapisy.zapisy, 3);
+    sprawdz_pliki(folder.sciezka());
+}
+
+// Whatever stands at a temporary name that is known in advance: never opened,
+// never followed, never replaced. A clash on some tries is overcome; on every
+// try the save fails as "File exists", keeping an older file.
+struct Podrzut {
+    const char* opis;
+    void (*podrzuc)(const fs::path& gdzie, const fs::path& obcy);
+};
+const Podrzut PODRZUTY[] = {
+    {"file", [](const fs::path& gdzie, const fs::path&) { testy::zapisz_plik(gdzie, "PLANTED\n"); }},
+    {"link", [](const fs::path& gdzie, const fs::path& obcy) { fs::create_symlink(obcy, gdzie); }},
+    {"dangling link", [](const fs::path& gdzie, const fs::path& obcy) { fs::create_symlink(obcy.string() + ".nowy", gdzie); }},
+};
+
+TEST_P(ZapisWywolania, PodrzuconeNaZnanejNazwieTymczasowej) {
+    for (const Podrzut& p : PODRZUTY) {
+        for (const int stale : {1, za::PROBY_NAZWY - 1, za::PROBY_NAZWY}) {
+            SCOPED_TRACE(::testing::Message() << p.opis << ", " << stale << " tries at the known name");
+            testy::TymczasowyFolder korzen;
+            const fs::path folder = korzen.sciezka() / "f", obcy = korzen.sciezka() / "obcy.txt";
+            fs::create_directory(folder);
+            testy::zapisz_plik(obcy, "VICTIM\n");
+            for (const char* nazwa : NAZWY) {
+                p.podrzuc(folder / (std::string(nazwa) + ".AAAAAAAA"), obcy);
+                testy::zapisz_plik(folder / nazwa, "OLD\n");
+            }
+            const std::set<std::string> przed = testy::zawartosc_folderu(folder);
+
+            std::vector<BladZapisu> wyniki;
+            {
+                // Each file meets the known name `stale` times in a row.
+                if (GetParam() == Sposob::pojedynczo) {
+                    for (const char* nazwa : NAZWY) {
+                        StalaNazwa s(stale);
+                        wyniki.push_back(dreiecke::zapisz_plik(folder.string(), nazwa, tresc(nazwa)));
+                    }
+                } else {
+                    dreiecke::ZapisWsadowy wsad(folder.string());
+                    for (const char* nazwa : NAZWY) {
+                        StalaNazwa s(stale);
+                        wsad.dodaj(nazwa, tresc(nazwa));
+                    }
+                    wyniki = wsad.zakoncz();
+                }
+            }
+
+            EXPECT_EQ(testy::czytaj_plik(obcy), "VICTIM\n") << "written through a link";
+            EXPECT_FALSE(fs::exists(fs::symlink_status(obcy.string() + ".nowy"))) << "created through a link";
+            EXPECT_EQ(testy::zawartosc_folderu(folder), przed) << "temporary file left or planted entry gone";
+            ASSERT_EQ(wyniki.size(), std::size(NAZWY));
+            for (std::size_t i = 0; i < wyniki.size(); ++i) {
+                const fs::path plik = folder / NAZWY[i];
+                const fs::path podrzut = folder / (std::string(NAZWY[i]) + ".AAAAAAAA");
+                if (fs::is_regular_file(fs::symlink_status(podrzut))) {
+                    EXPECT_EQ(testy::czytaj_plik(podrzut), "PLANTED\n");
+                }
+                if (stale < za::PROBY_NAZWY) {
+                    EXPECT_FALSE(wyniki[i]) << *wyniki[i];
+                    EXPECT_EQ(testy::czytaj_plik(plik), tresc(NAZWY[i]));
+                } else {
+                    EXPECT_EQ(wyniki[i], "Fehler: " + plik.string() + " nicht geschrieben: File exists");
+                    EXPECT_EQ(testy::czytaj_plik(plik), "OLD\n");
+                }
+            }
+        }
+    }
+}
+
+// The folder moves after the first write: the saves go on in the folder
+// they opened, under its new name, and nothing is left under either name.
+TEST_P(ZapisWywolania, FolderPrzemianowanyWTrakcie) {
+    testy::TymczasowyFolder korzen;
+    const fs::path folder = korzen.sciezka() / "g", nowy = korzen.sciezka() / "g2";
+    fs::create_directory(folder);
+    Nagrywanie n;
+    n.zapisy.po_zapisie = [&](int ktory) {
+        if (ktory == 1) fs::rename(folder, nowy);
+    };
+    const std::vector<BladZapisu> wyniki = zapisz(GetParam(), folder);
+    ASSERT_TRUE(fs::exists(nowy));
+    // One file at a time, the later saves name the old path, which is gone.
+    for (std::size_t i = 0; i < wyniki.size(); ++i) {
+        if (GetParam() == Sposob::pojedynczo && i > 0) {
+            EXPECT_EQ(wyniki[i], "Fehler: " + (folder / NAZWY[i]).string() + " nicht geschrieben: No such file or directory");
+        } else {
+            EXPECT_FALSE(wyniki[i]) << *wyniki[i];
+        }
+    }
+    EXPECT_FALSE(fs::exists(folder));
+    if (GetParam() == Sposob::wsadem) {
+        sprawdz_pliki(nowy);
+    } else {
+        EXPECT_EQ(testy::zawartosc_folderu(nowy), std::set<std::string>{NAZWY[0]}) << "temporary file left";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sposoby, ZapisWywolania, ::testing::Values(Sposob::pojedynczo, Sposob::wsadem), nazwa_sposobu);
+
+// --- ending signals ---------------------------------------------------------
+
+int g_znacznik = -1;
+void poprzednia_obsluga(int) {
+    const char bajt = 'p';
+    ssize_t n = ::write(g_znacznik, &bajt, 1);
+    (void)n;
+    ::_exit(7);
+}
+
+struct Sygnal {
+    const char* opis;
+    int sygnal;
+    bool wlasna_obsluga;   // a handler set before the batch, which must still run
+    bool przy_tworzeniu;   // arrives between a file's creation and its entry in the list
+};
+const Sygnal SYGNALY[] = {
+    {"TERM", SIGTERM, false, false},
+    {"INT", SIGINT, false, false},
+    {"HUP", SIGHUP, false, false},
+    {"QUIT", SIGQUIT, false, false},
+    {"TERM after a handler", SIGTERM, true, false},
+    {"TERM while a file is created", SIGTERM, false, true},
+};
+
+class SygnalWTrakcieWsadu : public ::testing::TestWithParam<Sygnal> {};
+
+// A child writes a batch of 50 files and gets the signal after the 20th
+// write (all 20 temporary files exist then), or right after the 20th file
+// was created, before the save has noted it. It must end as the signal says,
+// with none of them left.
+TEST_P(SygnalWTrakcieWsadu, UsuwaTymczasowe) {
+    const Sygnal& s = GetParam();
+    testy::TymczasowyFolder folder;
+    int rura[2];
+    ASSERT_EQ(::pipe(rura), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::close(rura[0]);
+        g_znacznik = rura[1];
+        if (s.wlasna_obsluga) ::signal(s.sygnal, poprzednia_obsluga);
+        Nagrywanie n;
+        std::function<void(int)>& kiedy = s.przy_tworzeniu ? n.zapisy.po_otwarciu : n.zapisy.po_zapisie;
+        kiedy = [&](int ktory) {
+            if (ktory == 20) ::raise(s.sygnal);
+        };
+        dreiecke::ZapisWsadowy wsad(folder.sciezka().string());
+        for (int i = 0; i < 50; ++i) {
+            std::string nazwa = std::to_string(i);
+            nazwa.insert(0, 1, 'p');
+            wsad.dodaj(nazwa, "x");
+        }
+        ::_exit(0);   // not reached: the signal ends the child
+    }
+    ::close(rura[1]);
+    char bajt = 0;
+    const ssize_t odebrane = ::read(rura[0], &bajt, 1);
+    ::close(rura[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    if (s.wlasna_obsluga) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7) << "the earlier handler did not run: " << status;
+        EXPECT_EQ(odebrane, 1);
+    } else {
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == s.sygnal) << "status " << status;
+    }
+    EXPECT_EQ(testy::zawartosc_folderu(folder.sciezka()), std::set<std::string>{}) << "temporary file left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sygnaly, SygnalWTrakcieWsadu, ::testing::ValuesIn(SYGNALY), [](const auto& info) {
+    std::string nazwa;
+    for (const char* c = info.param.opis; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) nazwa += *c;
+    return nazwa;
+});
+
+// After the batch the signals are as they were.
+TEST(SygnalyPoWsadzie, PrzywroconeJakPrzed) {
+    struct sigaction przed {}, po {};
+    ::sigaction(SIGTERM, nullptr, &przed);
+    {
+        testy::TymczasowyFolder folder;
+        dreiecke::ZapisWsadowy wsad(folder.sciezka().string());
+        struct sigaction w_trakcie {};
+        ::sigaction(SIGTERM, nullptr, &w_trakcie);
+        EXPECT_NE(w_trakcie.sa_handler, przed.sa_handler) << "no cleanup installed while a batch lives";
+        wsad.dodaj("x", "y");
+        wsad.zakoncz();
+    }
+    ::sigaction(SIGTERM, nullptr, &po);
+    EXPECT_EQ(po.sa_handler, przed.sa_handler);
+}
+
+}  // namespace
+
+#endif
