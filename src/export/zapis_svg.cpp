@@ -291,15 +291,15 @@ private:
                                     ? "bei diesen Maßen zu breit für ein lesbares Bild"
                                     : "bei diesen Maßen zu hoch für ein lesbares Bild";
         }
-        umiesc_figury(gora_figur(), false);
+        umiesc_figury(false);
     }
 
-    double gora_figur() const { return dol_etykiet_ + SVG_POD_ETYKIETAMI_MM + SVG_PROMIEN_MM; }
-
-    // The figures below the labels from `gora` down, centred across the page;
-    // the viewBox maps the file's units onto the page at m_ millimetres each.
-    void umiesc_figury(double gora, bool dokladnie) {
+    // The figures below the labels, centred across the page; the viewBox maps
+    // the file's units onto the page at m_ millimetres each. `dokladnie`: the
+    // height a whole number of tenths.
+    void umiesc_figury(bool dokladnie) {
         const Ramka g = geometria();
+        const double gora = dol_etykiet_ + SVG_POD_ETYKIETAMI_MM + SVG_PROMIEN_MM;
         const double lewo = (szerokosc_mm_ - g.szer() * m_) / 2;
         wysokosc_mm_ = gora + g.wys() * m_ + SVG_PROMIEN_MM + SVG_MARGINES_MM;
         if (dokladnie) wysokosc_mm_ = w_gore_do_dziesiatej(wysokosc_mm_);
@@ -320,7 +320,7 @@ private:
         const double figury = geometria().szer() * m_ + 2 * (SVG_MARGINES_MM + SVG_PROMIEN_MM);
         szerokosc_mm_ = w_gore_do_dziesiatej(std::max(szerokosc_mm_, figury));
         dol_etykiet_ = uloz_etykiety(napisy_);
-        umiesc_figury(gora_figur(), true);
+        umiesc_figury(true);
     }
 
     bool rysowany(const std::string& nazwa) const {

@@ -84,13 +84,16 @@ TEST_F(BlattProgramu, BladWywolaniaStatus2NicNieZapisuje) {
     }
 }
 
+// A folder where the file should go: the save fails and leaves nothing of its own.
 TEST_F(BlattProgramu, NiezapisanyPlikStatus1) {
-    const WynikWywolania w = wywolaj(folder_.sciezka(), {"--ziel", "fehlt", "blatt", "6"});
+    fs::create_directory(ziel() / "arbeitsblatt.html");
+    const WynikWywolania w = wywolaj(folder_.sciezka(), {"--ziel", "ziel", "blatt", "6"});
     ASSERT_TRUE(w.zakonczony);
     EXPECT_EQ(w.kod, 1);
     EXPECT_EQ(w.wyjscie, "");
     EXPECT_NE(w.bledy.find("arbeitsblatt.html nicht geschrieben"), std::string::npos) << w.bledy;
-    EXPECT_EQ(pliki_w(folder_.sciezka()), std::set<std::string>{"ziel"});
+    EXPECT_EQ(pliki_w(ziel()), std::set<std::string>{"arbeitsblatt.html"});
+    EXPECT_TRUE(fs::is_directory(ziel() / "arbeitsblatt.html"));
 }
 
 }  // namespace
