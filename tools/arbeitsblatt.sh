@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program, writes the worksheet of triangles 6, 38 and 120, prints it
-# with the real browser (chromium, headless) to PDF and renders its solution
-# page as docs/arbeitsblatt_loesungen.png for the README.
+# with the real browser (chromium, headless) to PDF and renders its first
+# solution page as docs/arbeitsblatt_loesungen.png for the README.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,5 +19,12 @@ timeout 120 chromium --headless --no-sandbox --disable-gpu --no-first-run --no-p
   --user-data-dir="$tymczasowy/profil" --print-to-pdf="$tymczasowy/arbeitsblatt.pdf" \
   "file://$tymczasowy/arbeitsblatt.html" 2>/dev/null
 mkdir -p docs
-pdftoppm -f 2 -l 2 -r 100 -png -singlefile "$tymczasowy/arbeitsblatt.pdf" docs/arbeitsblatt_loesungen
+# The first page of the solutions: the tasks may take more than one page.
+strony=$(pdfinfo "$tymczasowy/arbeitsblatt.pdf" | awk '/^Pages:/ { print $2 }')
+strona=1
+until pdftotext -f "$strona" -l "$strona" "$tymczasowy/arbeitsblatt.pdf" - | grep -q '^Lösungen'; do
+  strona=$((strona + 1))
+  [ "$strona" -le "$strony" ] || { echo "no solution page" >&2; exit 1; }
+done
+pdftoppm -f "$strona" -l "$strona" -r 100 -png -singlefile "$tymczasowy/arbeitsblatt.pdf" docs/arbeitsblatt_loesungen
 echo docs/arbeitsblatt_loesungen.png

@@ -1,7 +1,8 @@
 #include "blatt/rysunek_zadania.h"
 
-#include <array>
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "arith/zlacz.h"
 #include "export/eksport_wyboru.h"
@@ -12,63 +13,61 @@ namespace dreiecke {
 
 namespace {
 
-// Millimetres per length unit a student can draw with a ruler, largest first.
-constexpr std::array<double, 21> SKALE = {10,  8,   6,   5,    4,   3,    2,   1.5,  1,    0.8, 0.6,
-                                         0.5, 0.4, 0.3, 0.25, 0.2, 0.15, 0.1, 0.05, 0.02, 0.01};
-
-// "0,25 mm": German decimal comma.
-std::string tekst_skali(double mm) {
-    char buf[32];
-    const auto wynik = std::to_chars(buf, buf + sizeof buf, mm);
-    std::string t(buf, wynik.ptr);
-    for (char& z : t)
-        if (z == '.') z = ',';
-    return zlacz(t, " mm");
-}
-
 std::string zamien_wszystkie(std::string t, const std::string& co, const std::string& na) {
     for (size_t i = t.find(co); i != std::string::npos; i = t.find(co, i + na.size())) t.replace(i, co.size(), na);
     return t;
 }
 
-std::string mm(double v) {
-    char buf[32];
-    const auto wynik = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
-    return zlacz(std::string_view(buf, static_cast<size_t>(wynik.ptr - buf)), "mm");
-}
-
-// Width and height of the viewBox; 0, 0 when there is none.
-std::array<double, 2> rozmiar(const std::string& svg) {
-    const std::string klucz = "viewBox=\"";
-    const size_t i = svg.find(klucz);
-    if (i == std::string::npos) return {0, 0};
-    std::array<double, 4> v{};
-    const char* p = svg.data() + i + klucz.size();
-    const char* koniec = svg.data() + svg.size();
-    for (double& x : v) {
-        while (p < koniec && *p == ' ') ++p;
-        const auto [dalej, blad] = std::from_chars(p, koniec, x);
-        if (blad != std::errc()) return {0, 0};
-        p = dalej;
-    }
-    return {v[2], v[3]};
-}
-
 // The printed size of the root element as a style: the HTML checker knows no
 // millimetres in the width and height attributes.
-void ustaw_rozmiar(std::string& svg, const std::string& szerokosc, const std::string& wysokosc) {
+void rozmiar_jako_styl(std::string& svg) {
     const size_t poczatek = svg.find("<svg");
     if (poczatek == std::string::npos) return;
-    for (const char* nazwa : {" width=\"", " height=\""}) {
-        const size_t koniec = svg.find('>', poczatek);
-        const size_t i = svg.find(nazwa, poczatek);
-        if (i == std::string::npos || i > koniec) continue;
-        svg.erase(i, svg.find('"', i + std::string_view(nazwa).size()) + 1 - i);
+    std::string styl = " style=\"";
+    for (const char* nazwa : {"width", "height"}) {
+        const std::string klucz = zlacz(" ", nazwa, "=\"");
+        const size_t i = svg.find(klucz, poczatek);
+        if (i == std::string::npos || i > svg.find('>', poczatek)) continue;
+        const size_t koniec = svg.find('"', i + klucz.size());
+        styl += zlacz(styl.size() > 8 ? ";" : "", nazwa, ":", svg.substr(i + klucz.size(), koniec - i - klucz.size()));
+        svg.erase(i, koniec + 1 - i);
     }
-    svg.insert(poczatek + 4, zlacz(" style=\"width:", szerokosc, ";height:", wysokosc, "\""));
+    svg.insert(poczatek + 4, styl + "\"");
+}
+
+// Extent of the description's points in its own units.
+std::array<double, 2> rozpietosc(const rysunek::Konstrukcja& k) {
+    double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+    for (const rysunek::Element& e : k.elementy)
+        if (const auto* p = std::get_if<rysunek::Punkt>(&e); p && std::isfinite(p->x) && std::isfinite(p->y)) {
+            x0 = std::min(x0, p->x);
+            x1 = std::max(x1, p->x);
+            y0 = std::min(y0, p->y);
+            y1 = std::max(y1, p->y);
+        }
+    if (!(x0 <= x1)) return {0, 0};
+    return {x1 - x0, y1 - y0};
 }
 
 }  // namespace
+
+double skala_rysunku(double szer, double wys, MiejsceRysunku miejsce) {
+    // Whole length units scaled by a list value may land a hair above a limit
+    // they meet exactly.
+    constexpr double ZAPAS = 1 + 1e-9;
+    for (const double mm : SKALE_ZADAN)
+        if (szer * mm <= miejsce.szer * ZAPAS && wys * mm <= miejsce.wys * ZAPAS) return mm;
+    return SKALE_ZADAN.back();
+}
+
+std::string tekst_skali(double mm) {
+    if (mm >= 10 && std::fmod(mm, 10) == 0) return zlacz(std::to_string(static_cast<int>(mm / 10)), " cm");
+    char buf[32];
+    const auto wynik = std::to_chars(buf, buf + sizeof buf, mm);
+    std::string t(buf, wynik.ptr);
+    std::replace(t.begin(), t.end(), '.', ',');   // German decimal comma
+    return zlacz(t, " mm");
+}
 
 RysunekZadania rysunek_zadania(Stan& roboczy, const Zadanie& z, const std::string& prefiks) {
     przygotuj_jeden(roboczy, z.nr, {z.g, 0, 0});
@@ -78,20 +77,22 @@ RysunekZadania rysunek_zadania(Stan& roboczy, const Zadanie& z, const std::strin
     const double prawdziwa = trapez ? static_cast<double>(roboczy.d_podst[0]) : roboczy.bok_a3[0];
     const double jednostki = rysowana > 0 ? prawdziwa / rysowana : 1.0;
 
-    std::string svg = rysunek::jako_svg(trapez ? rysunek::opis_trapezu(roboczy) : rysunek::opis_trojkata(roboczy));
+    const rysunek::Konstrukcja opis = trapez ? rysunek::opis_trapezu(roboczy) : rysunek::opis_trojkata(roboczy);
+    const auto [szer, wys] = rozpietosc(opis);
+    const double skala = skala_rysunku(szer * jednostki, wys * jednostki,
+                                       z.rodzaj == RodzajZadania::konstruieren ? MIEJSCE_KONSTRUKCJI
+                                                                               : MIEJSCE_ILUSTRACJI);
+    rysunek::UkladSvg uklad;
+    uklad.szerokosc_mm = RYSUNEK_MIN_SZEROKOSC_MM;
+    uklad.jedna_kolumna = true;
+    uklad.mm_na_jednostke = skala * jednostki;
+    uklad.pismo_min_mm = RYSUNEK_PISMO_MIN_MM;
+    std::string svg = rysunek::jako_svg(opis, uklad);
     if (svg.rfind("<?xml", 0) == 0) svg.erase(0, svg.find("<svg"));
-    const auto [w, h] = rozmiar(svg);
-    double skala = SKALE.back();
-    for (const double mm_na_le : SKALE) {
-        if (w * mm_na_le * jednostki <= RYSUNEK_SZEROKOSC_MM && h * mm_na_le * jednostki <= RYSUNEK_WYSOKOSC_MM) {
-            skala = mm_na_le;
-            break;
-        }
-    }
-    ustaw_rozmiar(svg, mm(w * skala * jednostki), mm(h * skala * jednostki));
+    rozmiar_jako_styl(svg);
     for (const char* odwolanie : {" id=\"", "url(#", "href=\"#"})
         svg = zamien_wszystkie(svg, odwolanie, odwolanie + prefiks);
-    return {svg, skala, tekst_skali(skala)};
+    return {svg, skala, tekst_skali(skala), szer * jednostki, wys * jednostki};
 }
 
 }  // namespace dreiecke

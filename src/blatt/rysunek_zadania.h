@@ -1,9 +1,12 @@
-// The figure of a task for the sheet: the .svg picture of the triangle or the
-// trapezoid (export/opis_zadania.h rendered by rysunek::jako_svg), inline in
-// HTML, at a scale a teacher can state: one length unit is a round number of
-// millimetres (10, 8, 6, 5, 4, 3, 2, 1.5, 1, then tenths and hundredths).
+// The figure of a task for the sheet: the half of the triangle-and-trapezoid
+// description that shows it (export/opis_zadania.h), drawn alone by
+// rysunek::jako_svg with its labels in one column, inline in HTML, at a scale
+// a teacher states: 1 LE ≙ 1 cm, 5 mm, 4 mm, 3 mm, 2 mm, 1,5 mm, 1 mm, 0,5 mm,
+// then tenths and hundredths. The scale follows from the figure's own extent
+// in length units and the room it may take on the page.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "blatt/zadania.h"
@@ -11,14 +14,41 @@
 
 namespace dreiecke {
 
-// Largest size of a figure on the sheet.
-inline constexpr double RYSUNEK_SZEROKOSC_MM = 112.0;
-inline constexpr double RYSUNEK_WYSOKOSC_MM = 80.0;
+// The most room a figure may take, in millimetres.
+struct MiejsceRysunku {
+    double szer, wys;
+};
+// A construction is drawn by the student with compass and ruler: large, yet
+// with its task on one page.
+inline constexpr MiejsceRysunku MIEJSCE_KONSTRUKCJI{150, 100};
+// The other figures illustrate a solution beside its values.
+inline constexpr MiejsceRysunku MIEJSCE_ILUSTRACJI{70, 45};
+// Room around a construction in its answer box: the arcs reach past the
+// apex and the base's ends. The box is never lower than the least.
+inline constexpr double PLATZ_ZAPAS_MM = 30;
+inline constexpr double PLATZ_MIN_MM = 45;
+// The narrowest picture: its label column stays readable.
+inline constexpr double RYSUNEK_MIN_SZEROKOSC_MM = 85;
+// Labels of the sheet's figures shrink to this size at most, then break.
+inline constexpr double RYSUNEK_PISMO_MIN_MM = 2.5;
+
+// Millimetres per length unit, largest first; neighbours differ by a factor of
+// at most 2, so the chosen scale fills at least half the room one way.
+inline constexpr std::array<double, 17> SKALE_ZADAN = {10,  5,   4,   3,   2,    1.5,  1,    0.5, 0.4,
+                                                       0.3, 0.2, 0.1, 0.05, 0.04, 0.03, 0.02, 0.01};
+
+// The largest of SKALE_ZADAN at which a figure of szer × wys length units fits
+// the room; the smallest when none does.
+double skala_rysunku(double szer, double wys, MiejsceRysunku miejsce);
+
+// "1 cm", "5 mm", "1,5 mm": as the task states it after "1 LE ≙ ".
+std::string tekst_skali(double mm_na_jednostke);
 
 struct RysunekZadania {
-    std::string svg;        // <svg ...>...</svg>, no XML prolog, ids prefixed
-    double mm_na_jednostke; // millimetres per length unit of the task
-    std::string skala;      // the same as text: "5 mm", "0,5 mm"
+    std::string svg;          // <svg ...>...</svg>, no XML prolog, ids prefixed
+    double mm_na_jednostke;   // millimetres per length unit of the task
+    std::string skala;        // the same as text, tekst_skali
+    double szer, wys;         // the figure's extent in length units
 };
 
 // Prepares the figure record of z's triangle in `roboczy` (a working copy of the

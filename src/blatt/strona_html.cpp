@@ -1,5 +1,7 @@
 #include "blatt/strona_html.h"
 
+#include <algorithm>
+#include <charconv>
 #include <memory>
 
 #include "arith/liczby_tekst.h"
@@ -28,11 +30,10 @@ p { margin: 0 0 1.5mm; }
 .name { margin-bottom: 6mm; }
 .aufgabe { break-inside: avoid; margin-bottom: 5mm; }
 .platz { border: 0.2mm solid #000; height: 28mm; margin-top: 2mm; }
-.platz.gross { height: 62mm; }
 .loesungen-gruppe > h2 { break-after: avoid; margin-top: 3mm; font-size: 14pt; }
-.loesung { break-inside: avoid; display: flex; gap: 5mm; align-items: flex-start; border-top: 0.2mm solid #000;
-  padding: 2mm 0 3mm; }
-.loesung .werte { flex: 1; }
+.loesung { break-inside: avoid; display: flex; flex-wrap: wrap; gap: 3mm 5mm; align-items: flex-start;
+  border-top: 0.2mm solid #000; padding: 2mm 0 3mm; }
+.loesung .werte { flex: 1 1 70mm; }
 .loesung ul { margin: 0; padding-left: 5mm; }
 .loesung svg { display: block; }
 .hinweis { font-size: 9pt; }
@@ -61,6 +62,12 @@ std::string lista(const std::vector<Wartosc>& wartosci) {
     return w;
 }
 
+std::string mm(double v) {
+    char buf[32];
+    const auto wynik = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1);
+    return zlacz(std::string_view(buf, static_cast<size_t>(wynik.ptr - buf)), "mm");
+}
+
 std::string tresc_zadania(const Zadanie& z, const RysunekZadania& r) {
     const std::string gegeben = zlacz("<p><strong>Gegeben:</strong> ", lista(z.gegeben), "</p>\n");
     switch (z.rodzaj) {
@@ -73,7 +80,8 @@ std::string tresc_zadania(const Zadanie& z, const RysunekZadania& r) {
         case RodzajZadania::konstruieren:
             return zlacz(gegeben, "<p><strong>Konstruiere</strong> das Dreieck im Maßstab 1 LE ≙ ", r.skala,
                          ". Der Fußpunkt der Höhe ha liegt auf der Seite a. Miss die Seite c und gib sie in LE "
-                         "an.</p>\n<div class=\"platz gross\"></div>\n");
+                         "an.</p>\n<div class=\"platz\" style=\"height:",
+                         mm(std::max(PLATZ_MIN_MM, r.wys * r.mm_na_jednostke + PLATZ_ZAPAS_MM)), "\"></div>\n");
         case RodzajZadania::trapez:
             return zlacz("<p>Ein Dreieck wird entlang der Höhe ha in zwei rechtwinklige Dreiecke zerschnitten. Die "
                          "Teile werden um g auseinandergeschoben: Es entsteht ein Trapez mit der oberen Grundseite g "

@@ -52,16 +52,16 @@ std::vector<std::string> zawin(const std::vector<std::string>& czesci, double em
 // The lines of one entry at its font size: whole at the full size, else
 // shrunk to fit, else at the smallest size broken between values, and between
 // words where a value still does not fit.
-std::vector<std::string> linie_wpisu(const Wpis& w, double szer, double& pismo) {
+std::vector<std::string> linie_wpisu(const Wpis& w, double szer, double pismo_min, double& pismo) {
     const std::string tekst = bez_spacji_na_koncach(w.tekst);
     const double em = szerokosc(tekst);
     pismo = PISMO_MM;
     if (em * PISMO_MM <= szer) return {tekst};
-    if (!w.uwaga && em * PISMO_MIN_MM <= szer) {
+    if (!w.uwaga && em * pismo_min <= szer) {
         pismo = szer / em;
         return {tekst};
     }
-    pismo = w.uwaga ? PISMO_MM : PISMO_MIN_MM;
+    pismo = w.uwaga ? PISMO_MM : pismo_min;
     const double em_linii = szer / pismo;
     std::vector<std::string> czesci;
     for (const std::string& k : kawalki(tekst, w.uwaga ? " " : ", ")) {
@@ -80,7 +80,8 @@ Prostokat ramka_napisu(const std::string& tekst, double x, double y, double pism
     return {x, y - wznios() * pismo, x + dejavu::szerokosc_tekstu(tekst) * pismo, y + opad() * pismo};
 }
 
-double uloz_kolumne(const std::vector<Wpis>& wpisy, double x, double szer, double y, std::vector<Napis>& napisy) {
+double uloz_kolumne(const std::vector<Wpis>& wpisy, double x, double szer, double y, std::vector<Napis>& napisy,
+                    double pismo_min) {
     const double krok = WIERSZ * PISMO_MM;
     double linia = y + wznios() * PISMO_MM;   // baseline of the current line
     double kursor = 0;                        // used width of the current line
@@ -93,7 +94,7 @@ double uloz_kolumne(const std::vector<Wpis>& wpisy, double x, double szer, doubl
     };
     for (const Wpis& w : wpisy) {
         double pismo = PISMO_MM;
-        const std::vector<std::string> linie = linie_wpisu(w, szer, pismo);
+        const std::vector<std::string> linie = linie_wpisu(w, szer, pismo_min, pismo);
         if (linie.empty()) continue;
         const double odstep = ODSTEP_NAPISOW * pismo;
         const double pierwsza = szerokosc(linie.front()) * pismo;

@@ -43,7 +43,8 @@ struct Napis {
 
 // Lays the entries out in the column [x, x + szerokosc] with the first line's
 // top at y; appends the lines to `napisy` and returns the bottom of the last.
+// A label shrinks down to `pismo_min` before it breaks.
 double uloz_kolumne(const std::vector<Wpis>& wpisy, double x, double szerokosc, double y,
-                    std::vector<Napis>& napisy);
+                    std::vector<Napis>& napisy, double pismo_min = PISMO_MIN_MM);
 
 }  // namespace dreiecke::rysunek

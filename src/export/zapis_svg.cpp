@@ -92,11 +92,12 @@ std::string bez_spacji(const std::string& t) {
     return t.substr(p, t.find_last_not_of(' ') - p + 1);
 }
 
-constexpr double KOLUMNA_MM = (SVG_SZEROKOSC_MM - 2 * SVG_MARGINES_MM - SVG_KOLUMNY_MM) / 2;
+// A page size that the width and height attributes state exactly.
+double w_gore_do_dziesiatej(double mm) { return std::ceil(mm * 10 - 1e-6) / 10; }
 
 class Rysunek {
 public:
-    explicit Rysunek(const Konstrukcja& k) : k_(k) {
+    Rysunek(const Konstrukcja& k, const UkladSvg& u) : k_(k), u_(u), szerokosc_mm_(u.szerokosc_mm) {
         for (const Element& e : k.elementy) {
             if (const auto* p = std::get_if<Punkt>(&e)) {
                 punkty_[p->nazwa] = *p;
@@ -120,16 +121,20 @@ public:
         }
         for (Figura& f : figury_)
             if (f.jest && !f.skonczona) f.uwaga = "ohne endliche Koordinaten";
-        wybierz_figury();
+        if (u_.mm_na_jednostke > 0) {
+            figury_w_skali();
+        } else {
+            wybierz_figury();
+        }
     }
 
     std::string tekst() {
-        const double w = SVG_SZEROKOSC_MM / m_;
+        const double w = szerokosc_mm_ / m_;
         const double h = wysokosc_mm_ / m_;
         const std::string vb = krotko(vx_) + " " + krotko(vy_) + " " + krotko(w) + " " + krotko(h);
         wynik_ = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                  "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-                 liczba_mm(SVG_SZEROKOSC_MM) + "mm\" height=\"" + liczba_mm(wysokosc_mm_) + "mm\" viewBox=\"" + vb +
+                 liczba_mm(szerokosc_mm_) + "mm\" height=\"" + liczba_mm(wysokosc_mm_) + "mm\" viewBox=\"" + vb +
                  "\">\n";
         wynik_ += "<rect x=\"" + krotko(vx_) + "\" y=\"" + krotko(vy_) + "\" width=\"" + krotko(w) + "\" height=\"" +
                   krotko(h) + "\" fill=\"white\"/>\n";
@@ -180,12 +185,20 @@ private:
     // Drawn figures, the centre line and the frame the layout keeps to.
     Ramka geometria() const {
         Ramka g;
-        g.dodaj(-SVG_RAMA, 0);
-        g.dodaj(SVG_RAMA, 0);
+        if (!u_.jedna_kolumna) {
+            g.dodaj(-SVG_RAMA, 0);
+            g.dodaj(SVG_RAMA, 0);
+        }
         g.dodaj(os_);
         for (const Figura& f : figury_)
             if (f.rysowana()) g.dodaj(f.ramka);
+        if (g.pusta()) g.dodaj(0, 0);   // nothing drawn: the labels alone
         return g;
+    }
+
+    double kolumna_mm() const {
+        return u_.jedna_kolumna ? szerokosc_mm_ - 2 * SVG_MARGINES_MM
+                                : (szerokosc_mm_ - 2 * SVG_MARGINES_MM - SVG_KOLUMNY_MM) / 2;
     }
 
     // The labels and notes of both columns, laid out from the page's top.
@@ -195,6 +208,7 @@ private:
             if (const auto* t = std::get_if<Etykieta>(&e); t && t->strona >= 0 && t->strona <= 1)
                 etykiety[static_cast<size_t>(t->strona)].push_back(t);
         double dol = SVG_MARGINES_MM;
+        std::vector<Wpis> jedna;   // both sides' entries, when in one column
         for (size_t s = 0; s < 2; ++s) {
             // The file's rows from the top, each from the left.
             std::stable_sort(etykiety[s].begin(), etykiety[s].end(),
@@ -208,16 +222,24 @@ private:
                 wpisy.push_back({"Hinweis" + std::to_string(s + 1),
                                  (f.tytul.empty() ? std::string("Figur") : f.tytul) + " nicht gezeichnet: " + f.uwaga + ".",
                                  true, true});
-            const double x = SVG_MARGINES_MM + static_cast<double>(s) * (KOLUMNA_MM + SVG_KOLUMNY_MM);
-            dol = std::max(dol, uloz_kolumne(wpisy, x, KOLUMNA_MM, SVG_MARGINES_MM, napisy));
+            if (u_.jedna_kolumna) {
+                if (!wpisy.empty() && !jedna.empty()) wpisy.front().nowy_wiersz = true;
+                jedna.insert(jedna.end(), wpisy.begin(), wpisy.end());
+                continue;
+            }
+            const double x = SVG_MARGINES_MM + static_cast<double>(s) * (kolumna_mm() + SVG_KOLUMNY_MM);
+            dol = std::max(dol, uloz_kolumne(wpisy, x, kolumna_mm(), SVG_MARGINES_MM, napisy, u_.pismo_min_mm));
         }
+        if (u_.jedna_kolumna)
+            dol = std::max(dol, uloz_kolumne(jedna, SVG_MARGINES_MM, kolumna_mm(), SVG_MARGINES_MM, napisy,
+                                             u_.pismo_min_mm));
         return dol;
     }
 
     // Millimetres per unit for the geometry g under labels ending at `dol`:
     // the page's width, or less where the height would pass the page's.
-    static double skala(const Ramka& g, double dol) {
-        const double szer = SVG_SZEROKOSC_MM - 2 * SVG_MARGINES_MM - 2 * SVG_PROMIEN_MM;
+    double skala(const Ramka& g, double dol) const {
+        const double szer = szerokosc_mm_ - 2 * SVG_MARGINES_MM - 2 * SVG_PROMIEN_MM;
         const double wys = SVG_WYSOKOSC_MM - dol - SVG_POD_ETYKIETAMI_MM - SVG_MARGINES_MM - 2 * SVG_PROMIEN_MM;
         return std::min(szer / g.szer(), g.wys() > 0 ? wys / g.wys() : INFINITY);
     }
@@ -241,8 +263,10 @@ private:
             for (Figura& f : figury_) {
                 if (!f.rysowana()) continue;
                 Ramka sama;
-                sama.dodaj(-SVG_RAMA, 0);
-                sama.dodaj(SVG_RAMA, 0);
+                if (!u_.jedna_kolumna) {
+                    sama.dodaj(-SVG_RAMA, 0);
+                    sama.dodaj(SVG_RAMA, 0);
+                }
                 sama.dodaj(os_);
                 sama.dodaj(f.ramka);
                 const double m = skala(sama, dol_etykiet_);
@@ -259,22 +283,44 @@ private:
                                        std::max(najwieksza->ramka.szer(), najwieksza->ramka.wys()))
                     najwieksza = &f;
             }
-            if (!najwieksza) {   // not reached: the frame alone fits under any labels
-                m_ = (SVG_SZEROKOSC_MM - 2 * SVG_MARGINES_MM) / g.szer();
+            if (!najwieksza) {   // not reached with the frame: it alone fits under any labels
+                m_ = g.szer() > 0 ? (szerokosc_mm_ - 2 * SVG_MARGINES_MM) / g.szer() : 1;
                 break;
             }
             najwieksza->uwaga = najwieksza->ramka.szer() >= najwieksza->ramka.wys()
                                     ? "bei diesen Maßen zu breit für ein lesbares Bild"
                                     : "bei diesen Maßen zu hoch für ein lesbares Bild";
         }
+        umiesc_figury(false);
+    }
+
+    // The figures below the labels, centred across the page; the viewBox maps
+    // the file's units onto the page at m_ millimetres each. `dokladnie`: the
+    // height a whole number of tenths.
+    void umiesc_figury(bool dokladnie) {
         const Ramka g = geometria();
-        // The figures below the labels, centred across the page; the viewBox
-        // maps the file's units onto the page at m_ millimetres each.
         const double gora = dol_etykiet_ + SVG_POD_ETYKIETAMI_MM + SVG_PROMIEN_MM;
-        const double lewo = (SVG_SZEROKOSC_MM - g.szer() * m_) / 2;
+        const double lewo = (szerokosc_mm_ - g.szer() * m_) / 2;
         wysokosc_mm_ = gora + g.wys() * m_ + SVG_PROMIEN_MM + SVG_MARGINES_MM;
+        if (dokladnie) wysokosc_mm_ = w_gore_do_dziesiatej(wysokosc_mm_);
         vx_ = g.x0 - lewo / m_;
         vy_ = -g.y1 - gora / m_;
+    }
+
+    // At the caller's scale: the page as wide as the figures need at least,
+    // its size a whole number of tenths so that the attributes state it exactly.
+    void figury_w_skali() {
+        m_ = u_.mm_na_jednostke;
+        for (Figura& f : figury_) {
+            if (!f.rysowana()) continue;
+            if (f.ramka.wys() * m_ < SVG_FIGURA_MIN_MM) f.uwaga = "bei diesen Maßen zu flach für ein lesbares Bild";
+            else if (f.ramka.szer() * m_ < SVG_FIGURA_MIN_MM)
+                f.uwaga = "bei diesen Maßen zu schmal für ein lesbares Bild";
+        }
+        const double figury = geometria().szer() * m_ + 2 * (SVG_MARGINES_MM + SVG_PROMIEN_MM);
+        szerokosc_mm_ = w_gore_do_dziesiatej(std::max(szerokosc_mm_, figury));
+        dol_etykiet_ = uloz_etykiety(napisy_);
+        umiesc_figury(true);
     }
 
     bool rysowany(const std::string& nazwa) const {
@@ -301,6 +347,8 @@ private:
     }
 
     const Konstrukcja& k_;
+    const UkladSvg u_;
+    double szerokosc_mm_;
     std::map<std::string, Punkt> punkty_;
     std::vector<std::string> osiowe_;   // the centre line's ends, drawn whatever the figures
     std::array<Figura, 2> figury_;
@@ -315,6 +363,7 @@ private:
 
 }  // namespace
 
-std::string jako_svg(const Konstrukcja& k) { return Rysunek(k).tekst(); }
+std::string jako_svg(const Konstrukcja& k) { return jako_svg(k, UkladSvg{}); }
+std::string jako_svg(const Konstrukcja& k, const UkladSvg& u) { return Rysunek(k, u).tekst(); }
 
 }  // namespace dreiecke::rysunek

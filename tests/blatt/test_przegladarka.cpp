@@ -108,33 +108,41 @@ protected:
     testy::TymczasowyFolder folder_;
 };
 
-// Pages: each group's tasks on one page (three tasks fit), then the solutions,
-// three to a page.
+// Pages: each group's tasks from a new page (three fit on one unless the
+// construction's answer box is large: triangle 38 at 3 mm has a box of 66 mm,
+// group A's construction at 0,5 mm one of 96 mm, group B's at 1 mm one of
+// 66 mm), then the solutions, the constructions drawn at those scales.
 TEST_F(Przegladarka, WydrukA4StronyITekst) {
     struct Przypadek {
         const char* nazwa;
         dreiecke::OpcjeBlatt o;
-        int strony_zadan, strony_rozwiazan;
+        std::vector<int> strony_grup;   // task pages of each group
+        int strony_rozwiazan;
     };
     dreiecke::OpcjeBlatt grupy = testy::losowanie(3, 11, 2);
     grupy.titel = "Klasse 8b – Übung";
-    const Przypadek przypadki[] = {{"numery", testy::numery({6, 38, 120}), 1, 1}, {"grupy", grupy, 2, 2}};
+    const Przypadek przypadki[] = {{"numery", testy::numery({6, 38, 120}), {1}, 1}, {"grupy", grupy, {2, 1}, 3}};
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
         const Wydruk w = arkusz(p.o, p.nazwa);
         const fs::path plik = pdf(w);
         const std::string info = wyjscie("pdfinfo '" + plik.string() + "'");
         EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
-        const int strony = p.strony_zadan + p.strony_rozwiazan;
+        int strony_zadan = 0;
+        for (const int n : p.strony_grup) strony_zadan += n;
+        const int strony = strony_zadan + p.strony_rozwiazan;
         EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +" + std::to_string(strony) + "\n"))) << info;
 
-        // Every given value on its group's task page, no solution there.
+        // Every given value on its group's task pages, no solution there.
         std::set<std::string> dane;
         for (const auto& g : w.arkusz.grupy)
             for (const auto& z : g)
                 for (const auto& v : z.gegeben) dane.insert(v.napis());
-        for (size_t g = 0; g < w.arkusz.grupy.size(); ++g) {
-            const std::string tekst = strona(plik, static_cast<int>(g) + 1);
+        ASSERT_EQ(p.strony_grup.size(), w.arkusz.grupy.size());
+        for (size_t g = 0, pierwsza = 1; g < w.arkusz.grupy.size(); pierwsza += static_cast<size_t>(p.strony_grup[g++])) {
+            std::string tekst;
+            for (int n = 0; n < p.strony_grup[g]; ++n) tekst += strona(plik, static_cast<int>(pierwsza) + n) + " ";
+            EXPECT_EQ(tekst.find(w.arkusz.titel), 0u) << tekst.substr(0, 200);
             if (w.arkusz.grupy.size() > 1) {
                 EXPECT_NE(tekst.find("Gruppe " + dreiecke::nazwa_grupy(g)), std::string::npos);
             }
@@ -150,7 +158,7 @@ TEST_F(Przegladarka, WydrukA4StronyITekst) {
         }
         // Every solution value on the solution pages.
         std::string rozwiazania;
-        for (int s = p.strony_zadan + 1; s <= strony; ++s) rozwiazania += strona(plik, s) + " ";
+        for (int s = strony_zadan + 1; s <= strony; ++s) rozwiazania += strona(plik, s) + " ";
         EXPECT_EQ(rozwiazania.find("Lösungen"), 0u) << rozwiazania.substr(0, 200);
         for (const auto& g : w.arkusz.grupy)
             for (const auto& z : g)
@@ -210,15 +218,15 @@ struct Px {
 };
 
 // The vertices (the point dots) and nine points along each edge of every inline
-// figure in CSS pixels from its top left corner: viewBox units times the
-// printed width over the viewBox width.
-std::vector<std::vector<Px>> wierzcholki(const std::string& html) {
+// figure in pixels from its top left corner: viewBox units times the printed
+// width over the viewBox width, at `px_na_mm` (CSS pixels: 96 to the inch).
+std::vector<std::vector<Px>> wierzcholki(const std::string& html, double px_na_mm = 96.0 / 25.4) {
     std::vector<std::vector<Px>> figury;
     const std::regex svg(R"re(<svg[^>]*style="width:([0-9.]+)mm;[^"]*"[^>]*viewBox="(\S+) (\S+) (\S+) (\S+)"[^>]*>)re");
     const std::regex kolo(R"re(<circle id="[^"]+" cx="([^"]+)" cy="([^"]+)")re");
     const std::regex linia(R"re(<line id="[^"]+" x1="([^"]+)" y1="([^"]+)" x2="([^"]+)" y2="([^"]+)")re");
     for (auto it = std::sregex_iterator(html.begin(), html.end(), svg); it != std::sregex_iterator(); ++it) {
-        const double px_na_jednostke = std::stod((*it)[1]) * 96.0 / 25.4 / std::stod((*it)[4]);
+        const double px_na_jednostke = std::stod((*it)[1]) * px_na_mm / std::stod((*it)[4]);
         const double x0 = std::stod((*it)[2]), y0 = std::stod((*it)[3]);
         const size_t od = static_cast<size_t>(it->position() + it->length());
         const std::string tresc = html.substr(od, html.find("</svg>", od) - od);
@@ -276,6 +284,23 @@ TEST_F(Przegladarka, ZrzutEkranuPokazujeFigury) {
         EXPECT_GE(f.size(), 4u + 5u * 9u);   // four vertices and five edges at least
         EXPECT_TRUE(figura_na_obrazie(o, f)) << "a figure is not drawn";
     }
+}
+
+// The printed solution page, rendered at 10 pixels to the millimetre: every
+// figure stands on it with its vertices and edges where the stated scale puts
+// them (to a pixel), so the print is neither shrunk to fit nor enlarged.
+TEST_F(Przegladarka, RysunkiWydrukowaneWPodanejSkali) {
+    const Wydruk w = arkusz(testy::numery({6, 38, 120}), "skala");
+    const fs::path plik = pdf(w);
+    const fs::path png = w.plik.parent_path() / "loesungen";
+    wyjscie("pdftoppm -f 2 -l 2 -r 254 -gray -png -singlefile '" + plik.string() + "' '" + png.string() + "'");
+    const Obraz o = czytaj_png(png.string() + ".png");
+    // A4 at 10 px/mm, to the whole points of the PDF's page box.
+    ASSERT_NEAR(o.szer, 2100, 2);
+    ASSERT_NEAR(o.wys, 2970, 2);
+    const auto figury = wierzcholki(w.html, 10.0);
+    ASSERT_EQ(figury.size(), 3u);
+    for (const auto& f : figury) EXPECT_TRUE(figura_na_obrazie(o, f)) << "a figure is not at its scale";
 }
 #endif
 

@@ -2,6 +2,7 @@
 // each, drawn at the scale the sheet states.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <regex>
@@ -14,6 +15,8 @@
 #include "blatt/rysunek_zadania.h"
 #include "export/eksport_wyboru.h"
 #include "export/opis_zadania.h"
+#include "export/tabela_katalogu.h"
+#include "export/zapis_svg.h"
 
 namespace {
 
@@ -71,39 +74,154 @@ double liczba(const std::string& svg, const std::string& wzor) {
     return m.empty() ? 0 : std::stod(m[1]);
 }
 
-// The base as printed: its drawing length times millimetres per drawing unit
-// is the base in length units times the stated scale.
+dreiecke::Zadanie zadanie_nr(const dreiecke::Stan& s, int32_t nr, dreiecke::RodzajZadania rodzaj) {
+    dreiecke::OpcjeBlatt o = testy::numery({nr});
+    o.aufgaben = {rodzaj};
+    return dreiecke::uloz_arkusz(s, o, 0).grupy.at(0).at(0);
+}
+
+// What the printed picture holds, in millimetres on paper: its size, the
+// extent of its dots, its labels' font sizes and the bottom of the lowest.
+struct Wydruk {
+    double szer = 0, wys = 0, mm_na_jednostke = 0;
+    double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;   // the dots' centres
+    double pismo_min = INFINITY, dol_napisow = -INFINITY;
+    size_t napisy = 0;
+};
+
+Wydruk wydruk(const std::string& svg) {
+    Wydruk w;
+    w.szer = liczba(svg, R"re(style="width:([0-9.]+)mm;)re");
+    w.wys = liczba(svg, R"re(;height:([0-9.]+)mm")re");
+    w.mm_na_jednostke = w.szer / liczba(svg, R"re(viewBox="\S+ \S+ (\S+) )re");
+    const double vx = liczba(svg, R"re(viewBox="(\S+) )re"), vy = liczba(svg, R"re(viewBox="\S+ (\S+) )re");
+    const std::regex kolo(R"re(<circle id="[^"]+" cx="([^"]+)" cy="([^"]+)")re");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), kolo); it != std::sregex_iterator(); ++it) {
+        const double x = (std::stod((*it)[1]) - vx) * w.mm_na_jednostke;
+        const double y = (std::stod((*it)[2]) - vy) * w.mm_na_jednostke;
+        w.x0 = std::min(w.x0, x);
+        w.x1 = std::max(w.x1, x);
+        w.y0 = std::min(w.y0, y);
+        w.y1 = std::max(w.y1, y);
+    }
+    const std::regex napis(R"re(<text[^>]* y="([^"]+)" font-size="([^"]+)")re");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), napis); it != std::sregex_iterator(); ++it) {
+        const double pismo = std::stod((*it)[2]) * w.mm_na_jednostke;
+        w.pismo_min = std::min(w.pismo_min, pismo);
+        // The baseline plus DejaVu Sans's descent, under a quarter of the size.
+        w.dol_napisow = std::max(w.dol_napisow, (std::stod((*it)[1]) - vy) * w.mm_na_jednostke + 0.25 * pismo);
+        ++w.napisy;
+    }
+    return w;
+}
+
+// The scale from the figure's own extent: the base and its height (the
+// trapezoid: a + g and ha), the largest of the list that fits the room, worked
+// out by hand. The base as printed, its drawing length times millimetres per
+// drawing unit, is the base in length units times that scale.
 TEST(RysunekZadania, PodstawaWPodanejSkali) {
+    using dreiecke::RodzajZadania;
     struct Przypadek {
         int32_t nr;
-        dreiecke::RodzajZadania rodzaj;
+        RodzajZadania rodzaj;
         const char* od;
         const char* do_;
-        double dlugosc;   // in length units
+        double dlugosc;      // in length units
+        const char* skala;   // 1 LE ≙ ...
     };
-    const Przypadek przypadki[] = {{6, dreiecke::RodzajZadania::konstruieren, "P00", "P20", 14},
-                                   {38, dreiecke::RodzajZadania::konstruieren, "P00", "P20", 44},
-                                   {6, dreiecke::RodzajZadania::trapez, "P01", "P31", 21},
-                                   {120, dreiecke::RodzajZadania::trapez, "P01", "P31", 65}};
+    const Przypadek przypadki[] = {
+        {6, RodzajZadania::konstruieren, "P00", "P20", 14, "5 mm"},    // 14 × 12: 1 cm is 120 mm high
+        {38, RodzajZadania::konstruieren, "P00", "P20", 44, "3 mm"},   // 44 × 12: 4 mm is 176 mm wide
+        {120, RodzajZadania::konstruieren, "P00", "P20", 43, "1,5 mm"},   // 43 × 60: 2 mm is 120 mm high
+        {6, RodzajZadania::berechnen, "P00", "P20", 14, "3 mm"},       // 14 × 12 beside the values
+        {6, RodzajZadania::trapez, "P01", "P31", 21, "3 mm"},          // (14 + 7) × 12
+        {120, RodzajZadania::trapez, "P01", "P31", 65, "0,5 mm"},      // (43 + 22) × 60: 1 mm is 60 mm high
+    };
     const auto s = testy::stan_blatt();
     for (const Przypadek& p : przypadki) {
-        dreiecke::OpcjeBlatt o = testy::numery({p.nr});
-        o.aufgaben = {p.rodzaj};
-        const dreiecke::Zadanie z = dreiecke::uloz_arkusz(*s, o, 0).grupy.at(0).at(0);
+        SCOPED_TRACE(p.nr);
         const auto roboczy = std::make_unique<dreiecke::Stan>(*s);
-        const dreiecke::RysunekZadania rys = dreiecke::rysunek_zadania(*roboczy, z, "x-");
+        const dreiecke::RysunekZadania rys = dreiecke::rysunek_zadania(*roboczy, zadanie_nr(*s, p.nr, p.rodzaj), "x-");
         const std::string& svg = rys.svg;
         EXPECT_EQ(svg.rfind("<svg", 0), 0u);
-        const double szer_mm = liczba(svg, R"re(style="width:([0-9.]+)mm;)re");
-        const double wys_mm = liczba(svg, R"re(;height:([0-9.]+)mm")re");
-        const double vb_w = liczba(svg, R"re(viewBox="\S+ \S+ (\S+) )re");
-        EXPECT_LE(szer_mm, dreiecke::RYSUNEK_SZEROKOSC_MM);
-        EXPECT_LE(wys_mm, dreiecke::RYSUNEK_WYSOKOSC_MM);
+        EXPECT_EQ(rys.skala, p.skala);
+        const Wydruk w = wydruk(svg);
         const std::string od = std::string(R"re(<circle id="x-)re") + p.od + R"re(" cx="([^"]+)")re";
         const std::string do_ = std::string(R"re(<circle id="x-)re") + p.do_ + R"re(" cx="([^"]+)")re";
-        const double dl_mm = std::abs(liczba(svg, do_) - liczba(svg, od)) * szer_mm / vb_w;
-        EXPECT_NEAR(dl_mm, p.dlugosc * rys.mm_na_jednostke, 0.1) << p.nr << " " << rys.skala;
+        const double dl_mm = std::abs(liczba(svg, do_) - liczba(svg, od)) * w.mm_na_jednostke;
+        EXPECT_NEAR(dl_mm, p.dlugosc * rys.mm_na_jednostke, 0.01) << rys.skala;
     }
+}
+
+TEST(RysunekZadania, SkalaZListyNauczycieli) {
+    struct Przypadek {
+        double szer, wys;
+        dreiecke::MiejsceRysunku miejsce;
+        double mm;
+    };
+    const Przypadek przypadki[] = {
+        {15, 10, {150, 100}, 10},      // exactly the room
+        {15.5, 10, {150, 100}, 5},
+        {150, 10, {150, 100}, 1},      // exactly, at 1 mm
+        {151, 10, {150, 100}, 0.5},
+        {10, 34, {150, 100}, 2},       // the height decides: 3 mm would be 102 mm
+        {300, 20, {150, 100}, 0.5},
+        {1e6, 1, {150, 100}, 0.01},    // nothing fits: the smallest
+    };
+    for (const Przypadek& p : przypadki)
+        EXPECT_EQ(dreiecke::skala_rysunku(p.szer, p.wys, p.miejsce), p.mm) << p.szer << " × " << p.wys;
+
+    const std::pair<double, const char*> teksty[] = {
+        {10, "1 cm"}, {5, "5 mm"}, {1.5, "1,5 mm"}, {1, "1 mm"}, {0.5, "0,5 mm"}, {0.05, "0,05 mm"}};
+    for (const auto& [mm, tekst] : teksty) EXPECT_EQ(dreiecke::tekst_skali(mm), tekst);
+}
+
+// Over the whole catalogue and every kind of task: the scale is the largest
+// of the list that fits the figure's room, a construction's longest side
+// prints at least 50 mm long, the picture is cropped to the figure (or to the
+// narrowest label column) and fits the sheet's 174 mm, its labels print at
+// least 2.5 mm high and stand above the figure.
+TEST(RysunekZadania, KazdyTrojkatKatalogu) {
+    using dreiecke::RodzajZadania;
+    const auto s = testy::stan_blatt();
+    const auto roboczy = std::make_unique<dreiecke::Stan>(*s);
+    size_t rysunki = 0;
+    double najkrotsza = INFINITY;
+    for (const dreiecke::WierszTabeli& wiersz : dreiecke::wiersze_tabeli(*s, {})) {
+        for (const RodzajZadania rodzaj : {RodzajZadania::berechnen, RodzajZadania::konstruieren, RodzajZadania::trapez}) {
+            const dreiecke::Zadanie z = dreiecke::zadanie(wiersz, rodzaj);
+            const dreiecke::RysunekZadania rys = dreiecke::rysunek_zadania(*roboczy, z, "x-");
+            const std::string nazwa = std::to_string(z.nr) + " " + std::to_string(static_cast<int>(rodzaj));
+            const dreiecke::MiejsceRysunku m =
+                rodzaj == RodzajZadania::konstruieren ? dreiecke::MIEJSCE_KONSTRUKCJI : dreiecke::MIEJSCE_ILUSTRACJI;
+            // Its extent in length units: the base and the height as given.
+            const double szer = rodzaj == RodzajZadania::trapez ? wiersz.t.bok_a + z.g : wiersz.t.bok_a;
+            ASSERT_NEAR(rys.szer, szer, 1e-9) << nazwa;
+            ASSERT_NEAR(rys.wys, wiersz.ha, 1e-9) << nazwa;
+            const double mm = rys.mm_na_jednostke;
+            const auto i = std::find(dreiecke::SKALE_ZADAN.begin(), dreiecke::SKALE_ZADAN.end(), mm);
+            ASSERT_NE(i, dreiecke::SKALE_ZADAN.end()) << nazwa;
+            EXPECT_TRUE(szer * mm <= m.szer && wiersz.ha * mm <= m.wys) << nazwa;
+            if (i != dreiecke::SKALE_ZADAN.begin()) {
+                EXPECT_TRUE(szer * i[-1] > m.szer || wiersz.ha * i[-1] > m.wys) << nazwa << ": a larger scale fits";
+            }
+            if (rodzaj == RodzajZadania::konstruieren) najkrotsza = std::min(najkrotsza, std::max(szer, 1.0 * wiersz.ha) * mm);
+
+            const Wydruk w = wydruk(rys.svg);
+            EXPECT_NEAR((w.x1 - w.x0), szer * mm, 0.01) << nazwa;
+            EXPECT_NEAR((w.y1 - w.y0), wiersz.ha * mm, 0.01) << nazwa;
+            const double rama = 2 * (dreiecke::rysunek::SVG_MARGINES_MM + dreiecke::rysunek::SVG_PROMIEN_MM);
+            EXPECT_LE(w.szer, std::max(dreiecke::RYSUNEK_MIN_SZEROKOSC_MM, szer * mm + rama) + 0.1) << nazwa;
+            EXPECT_LE(w.szer, 174.0) << nazwa;
+            EXPECT_GE(w.napisy, 2u) << nazwa;
+            EXPECT_GE(w.pismo_min, dreiecke::RYSUNEK_PISMO_MIN_MM - 1e-6) << nazwa;
+            EXPECT_LT(w.dol_napisow, w.y0 - dreiecke::rysunek::SVG_PROMIEN_MM) << nazwa;
+            EXPECT_LE(w.y1 + rama / 2, w.wys + 0.1) << nazwa;
+            ++rysunki;
+        }
+    }
+    EXPECT_EQ(rysunki, 3u * dreiecke::LICZBA_TROJKATOW);
+    EXPECT_GE(najkrotsza, 50.0);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // of upper bases and a spread of pairs. No label overlaps another or covers a
 // dot or a segment's end, every label prints at a readable size inside the
 // page, and no number is -0, nan or inf. Label boxes come from the DejaVu Sans
-// table (checked against the renderer in test_metryka.cpp).
+// table (checked against the renderer in test_metryka.cpp). The same for the
+// halves a worksheet draws alone, at fixed scales from small to page-wide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "export/eksport_wyboru.h"
 #include "export/metryka_dejavu.h"
 #include "export/opis_figury.h"
+#include "export/opis_zadania.h"
 #include "export/uklad_etykiet.h"
 #include "export/zapis_svg.h"
 #include "katalog/wbudowany.h"
@@ -41,8 +44,8 @@ bool ma_minus_zero(const std::string& svg) {
     return false;
 }
 
-void sprawdz(const std::string& nazwa, const r::Konstrukcja& k, Bilans& b) {
-    const std::string svg = r::jako_svg(k);
+void sprawdz(const std::string& nazwa, const r::Konstrukcja& k, Bilans& b, const r::UkladSvg* uklad = nullptr) {
+    const std::string svg = uklad ? r::jako_svg(k, *uklad) : r::jako_svg(k);
     ++b.obrazy;
     const testy::ObrazSvg o = testy::czytaj_obraz(svg);
     const auto kolizje = testy::kolizje(o);
@@ -57,8 +60,9 @@ void sprawdz(const std::string& nazwa, const r::Konstrukcja& k, Bilans& b) {
         b.zapisz(nazwa, co);
     };
     if (!(o.szer_mm > 0 && o.wys_mm <= r::SVG_WYSOKOSC_MM && o.vw > 0 && o.vh > 0)) blad("page");
+    const double pismo_min = uklad ? uklad->pismo_min_mm : r::PISMO_MIN_MM;
     for (const testy::NapisSvg& n : o.napisy) {
-        if (n.pismo * o.mm() < r::PISMO_MIN_MM * 0.999) blad("\"" + n.tekst + "\" printed too small");
+        if (n.pismo * o.mm() < pismo_min * 0.999) blad("\"" + n.tekst + "\" printed too small");
         if (n.x < o.vx || n.x + r::dejavu::szerokosc_tekstu(n.tekst) * n.pismo > o.vx + o.vw || n.y < o.vy ||
             n.y > o.vy + o.vh)
             blad("\"" + n.tekst + "\" off the page");
@@ -67,6 +71,19 @@ void sprawdz(const std::string& nazwa, const r::Konstrukcja& k, Bilans& b) {
         if (!std::isfinite(e.x) || !std::isfinite(e.y)) blad("end point not finite");
     if (svg.find("nan") != std::string::npos || svg.find("inf") != std::string::npos) blad("nan or inf");
     if (ma_minus_zero(svg)) blad("-0");
+    if (uklad && uklad->mm_na_jednostke > 0) {
+        // At the scale asked for (the viewBox has six significant digits), and
+        // no wider than the figure needs.
+        if (std::abs(o.mm() / uklad->mm_na_jednostke - 1) > 1e-5) blad("not at the scale asked for");
+        double x0 = INFINITY, x1 = -INFINITY;
+        for (const testy::KoniecSvg& e : o.konce) {
+            x0 = std::min(x0, e.x);
+            x1 = std::max(x1, e.x);
+        }
+        const double figura = x0 <= x1 ? (x1 - x0) * o.mm() : 0;
+        if (o.szer_mm > std::max(uklad->szerokosc_mm, figura + 2 * (r::SVG_MARGINES_MM + r::SVG_PROMIEN_MM)) + 0.1)
+            blad("not cropped to the figure");
+    }
     b.wadliwe += wadliwy;
 }
 
@@ -115,6 +132,28 @@ TEST_F(EtykietyKatalogu, Pary) {
         sprawdz("paar " + std::to_string(n) + " " + std::to_string(m), r::opis_2_trojk(*s_), b);
     }
     oczekuj_czystych(b, pary.size());
+}
+
+// Each triangle's and trapezoid's half at scales that print it from about
+// 25 mm to 150 mm wide (the layout draws a figure about 6 units wide), with
+// the label column of a worksheet.
+TEST_F(EtykietyKatalogu, PolowyWStalejSkali) {
+    const std::array<double, 3> skale{4, 12, 25};
+    Bilans b;
+    for (int32_t n = 1; n <= dreiecke::LICZBA_TROJKATOW; ++n) {
+        dreiecke::przygotuj_jeden(*s_, n, {(n % 50) + 1, 0, 0});
+        for (const double mm : skale) {
+            r::UkladSvg u;
+            u.szerokosc_mm = 85;
+            u.jedna_kolumna = true;
+            u.mm_na_jednostke = mm;
+            u.pismo_min_mm = 2.5;
+            const std::string nazwa = std::to_string(n) + " at " + std::to_string(mm) + " mm";
+            sprawdz(nazwa + " (Dreieck)", r::opis_trojkata(*s_), b, &u);
+            sprawdz(nazwa + " (Trapez)", r::opis_trapezu(*s_), b, &u);
+        }
+    }
+    oczekuj_czystych(b, 973 * 3 * 2);
 }
 
 }  // namespace
