@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "arith/liczby_tekst.h"
+#include "ekrany/zdarzenia.h"
 #include "katalog/sprawdzenie.h"
 #include "terminal/systemowa.h"
 
@@ -70,7 +71,7 @@ bool uwaga_katalogu(const RaportKatalogu& raport, Konsola& k) {
     k.czysc_ekran();
     int wiersz = 2;
     for (const std::string& linia : linie) k.pisz_w(KOLUMNA, wiersz++, linia);
-    const int klawisz = k.czytaj_klawisz();
+    const int klawisz = czytaj_klawisz(k);
     return klawisz != 'E' && klawisz != 'e' && klawisz != KONIEC_WEJSCIA;
 }
 

@@ -114,7 +114,7 @@ TEST(EkranModel, PoZapomnieniuRysujeWszystkoOdNowaNaZepsutymEkranie) {
     m.zapomnij();
     const std::string odswiezenie = m.aktualizacja();
     ekran.zapisz(odswiezenie);
-    EXPECT_EQ(odswiezenie.rfind("\x1b[2J", 0), 0u) << "a repaint clears first";
+    EXPECT_EQ(odswiezenie.rfind("\x1b[0m\x1b[2J", 0), 0u) << "a repaint resets the attributes and clears first";
     EXPECT_EQ(ekran.obraz(), przed);
     EXPECT_EQ(ekran.kursor_kolumna(), 102);
     EXPECT_EQ(ekran.kursor_wiersz(), 14);

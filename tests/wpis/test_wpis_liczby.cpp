@@ -54,19 +54,21 @@ TEST(WpisZWiersza, CtrlZIsAnOrdinaryCharacterWhereItEndsNothing) {
     EXPECT_EQ(w->rodzaj, Wpis::Rodzaj::nie_liczba);
 }
 
-// Scripted keys, and a screen model for what the entry echoes.
-class KonsolaZKlawiszami : public Konsola {
-public:
-    explicit KonsolaZKlawiszami(std::vector<int> klawisze) : klawisze_(std::move(klawisze)) {}
-    void gotoxy(int kolumna, int wiersz) override { ekran.gotoxy(kolumna, wiersz); }
-    void pisz(std::string_view tekst) override { ekran.pisz(tekst); }
-    void czysc_ekran() override { ekran.czysc(); }
-    int czytaj_klawisz() override {
-        return nastepny_ < klawisze_.size() ? klawisze_[nastepny_++] : KONIEC_WEJSCIA;
-    }
-    int czytaj_klawisz_w_czasie(int) override { return czytaj_klawisz(); }
-    Wpis czytaj_liczbe() override { return {}; }
+// Keys fed one at a time to the entry, echoing into a screen model.
+struct Wpisywanie {
+    EkranModel ekran{117, 27, true};
+    EdycjaWpisu edycja{ekran, 100, 14, true};
 
+    Wpisywanie() {
+        ekran.gotoxy(70, 14);
+        ekran.pisz("Gib die Nummer (od 1 do 973): ");
+    }
+    // The entry once a key ended it; the end of input when the keys ran out.
+    Wpis wpisz(const std::vector<int>& klawisze) {
+        for (const int kod : klawisze)
+            if (const auto w = edycja.klawisz(kod)) return *w;
+        return edycja.klawisz(KONIEC_WEJSCIA).value_or(Wpis{});
+    }
     // Row 14 from column 100 to the screen's edge.
     std::string echo() const {
         std::string wynik;
@@ -74,12 +76,6 @@ public:
         while (!wynik.empty() && wynik.back() == ' ') wynik.pop_back();
         return wynik;
     }
-
-    EkranModel ekran{117, 27, true};
-
-private:
-    std::vector<int> klawisze_;
-    std::size_t nastepny_ = 0;
 };
 
 std::vector<int> klawisze(std::string_view tekst) { return {tekst.begin(), tekst.end()}; }
@@ -112,10 +108,8 @@ TEST(WpisZKlawiszy, EditsEchoesAndReadsTheWholeLine) {
         {"the rules apply to the whole line", klawisze(std::string(30, ' ') + "-3\r"), liczba(-3), ""},
     };
     for (const auto& p : przypadki) {
-        KonsolaZKlawiszami k(p.klawisze);
-        k.gotoxy(70, 14);
-        k.pisz("Gib die Nummer (od 1 do 973): ");
-        const Wpis w = wpis_z_klawiszy(k, 100, 14, true);
+        Wpisywanie k;
+        const Wpis w = k.wpisz(p.klawisze);
         ASSERT_TRUE(p.wynik.has_value());
         EXPECT_EQ(w.rodzaj, p.wynik->rodzaj) << p.opis;
         EXPECT_EQ(w.wartosc, p.wynik->wartosc) << p.opis;
