@@ -36,6 +36,11 @@ TEST(WpisZWiersza, ReadsTheNumberAtTheStartOfTheLine) {
         {"above the range", "99999999999999999999\n", liczba(2147483647)},
         {"below the range", "-99999999999999999999\n", liczba(-2147483647 - 1)},
         {"the limits themselves", "-2147483648\n", liczba(-2147483647 - 1)},
+        // 2^64 + 1 and 2^64 + 500: a value that wrapped at 64 bits would land
+        // inside the 32-bit range.
+        {"20 digits clamp, never wrap", "18446744073709551617\n", liczba(2147483647)},
+        {"20 digits, a wrap would give 500", "18446744073709552116\n", liczba(2147483647)},
+        {"20 digits below the range", "-18446744073709551617\n", liczba(-2147483647 - 1)},
         {"Ctrl+Z first: end of input", "\x1a\n", KONIEC},
         {"Ctrl+Z after a number is just the rest", "7\x1a\n", liczba(7)},
     };
@@ -115,6 +120,34 @@ TEST(WpisZKlawiszy, EditsEchoesAndReadsTheWholeLine) {
         EXPECT_EQ(w.wartosc, p.wynik->wartosc) << p.opis;
         EXPECT_EQ(k.echo(), p.echo) << p.opis;
         EXPECT_EQ(k.ekran.komorka(99, 14), " ") << p.opis << ": the prompt stays";
+    }
+}
+
+// Where the cursor waits while the entry is typed: behind the last character,
+// also after Backspace and Ctrl+U took characters back.
+TEST(WpisZKlawiszy, KursorZaOstatnimZnakiem) {
+    struct Przypadek {
+        const char* opis;
+        std::vector<int> klawisze;
+        int kolumna;
+    };
+    const Przypadek przypadki[] = {
+        {"nothing typed", {}, 100},
+        {"two digits", klawisze("59"), 102},
+        {"Backspace", klawisze("59\x7f"), 101},
+        {"Ctrl+H", klawisze("59\b"), 101},
+        {"Backspace to the prompt", klawisze("5\x7f"), 100},
+        {"Backspace on nothing", klawisze("\x7f"), 100},
+        {"Backspace, then a digit", klawisze("59\x7f" "3"), 102},
+        {"Ctrl+U", klawisze("123\x15"), 100},
+        {"blank line: back at the prompt", klawisze("  \r"), 100},
+    };
+    for (const auto& p : przypadki) {
+        Wpisywanie k;
+        k.ekran.gotoxy(100, 14);
+        for (const int kod : p.klawisze) ASSERT_FALSE(k.edycja.klawisz(kod).has_value()) << p.opis;
+        EXPECT_EQ(k.ekran.kursor_kolumna(), p.kolumna) << p.opis;
+        EXPECT_EQ(k.ekran.kursor_wiersz(), 14) << p.opis;
     }
 }
 
