@@ -45,10 +45,9 @@ struct Bajty {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     Bajty we{dane, rozmiar};
-    const int pierwszy = we.nastepny();
-    if (pierwszy < 0) return 0;
-    const bool utf8 = (pierwszy & 1) != 0;
-    dreiecke::EkranModel m(KOLUMNY, WIERSZE, utf8);
+    // UTF-8 as the emulator reads it; without UTF-8 the model sends bytes
+    // that only a terminal of the same code page reads as it means them.
+    dreiecke::EkranModel m(KOLUMNY, WIERSZE, true);
     int okno_k = 120;
     int okno_w = 30;
     testy::EkranVterm ekran(okno_w, okno_k);

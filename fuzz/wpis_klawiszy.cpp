@@ -65,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     ZPamieci zrodlo(bajty);
     CzytnikKlawiszy czytnik(zrodlo);
     EkranModel ekran(117, 27, true);
+    ekran.gotoxy(100, 14);   // where the prompt left the cursor
     std::optional<EdycjaWpisu> edycja;
     for (;;) {
         const int kod = czytnik.klawisz_od(czytnik.bajt(-1));
