@@ -7,6 +7,7 @@
 #include "ekrany/dane_wejsciowe.h"
 #include "ekrany/lista.h"
 #include "ekrany/menu_wyboru.h"
+#include "ekrany/okno_za_male.h"
 #include "ekrany/opis.h"
 #include "ekrany/uwaga_katalogu.h"
 #include "katalog/zrodlo.h"

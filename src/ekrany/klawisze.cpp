@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ekrany/zdarzenia.h"
+
 namespace dreiecke {
 
 namespace {
@@ -11,7 +13,7 @@ constexpr uint16_t BRAK_POLECENIA = 120;   // a lowercase x: never a command
 void czytaj_klawisz_menu(Stan& s, Konsola& k, std::initializer_list<uint16_t> przyjete) {
     s.znak = BRAK_POLECENIA;
     while (std::find(przyjete.begin(), przyjete.end(), s.znak) == przyjete.end()) {
-        const int kod = k.czytaj_klawisz();
+        const int kod = czytaj_klawisz(k);
         if (kod == KONIEC_WEJSCIA) {
             s.znak = 'E';
             return;

@@ -4,6 +4,7 @@
 
 #include "arith/liczby_tekst.h"
 #include "ekrany/klawisze.h"
+#include "ekrany/zdarzenia.h"
 
 namespace dreiecke {
 
@@ -84,7 +85,7 @@ void podaj_numer(Stan& s, Konsola& k) {
         k.pisz_w(70, 14, pusto);
         k.pisz_w(70, 16, pusto);
         k.pisz_w(70, 14, "Gib die Nummer (od 1 do 973): ");
-        const Wpis wpis = k.czytaj_liczbe();
+        const Wpis wpis = czytaj_liczbe(k);
         if (wpis.rodzaj == Wpis::Rodzaj::koniec) {
             // No more input: end as E does, with a valid current triangle.
             s.numer = poprzedni;

@@ -8,6 +8,7 @@
 #include "ekrany/dane_wejsciowe.h"
 #include "ekrany/klawisze.h"
 #include "ekrany/lista.h"
+#include "ekrany/zdarzenia.h"
 #include "export/eksport_wyboru.h"
 #include "export/zapis.h"
 
@@ -27,7 +28,7 @@ void pokaz_trojkat(Stan& s, Konsola& k, int32_t wybor, int32_t slot) {
 int32_t podstawa(Konsola& k, int wiersz, const char* nazwa) {
     k.pisz_w(2, wiersz, nazwa);
     k.pisz_w(2, wiersz + 1, "Eingeben obere gegenstand b= ");
-    const Wpis wpis = k.czytaj_liczbe();
+    const Wpis wpis = czytaj_liczbe(k);
     return wpis.rodzaj == Wpis::Rodzaj::liczba ? wpis.wartosc : 0;
 }
 
@@ -99,7 +100,7 @@ void pokaz_bledy(Konsola& k, const std::vector<std::string>& bledy) {
     for (const std::string& linia : linie_bledow(bledy, szerokosc, wiersze)) k.pisz_w(kolumna, wiersz++, linia);
     k.pisz_w(kolumna, wiersz + 1, "Weiter mit einer beliebigen Taste.");
     // Any key, special ones too; at the end of input there is nothing to wait for.
-    k.czytaj_klawisz();
+    czytaj_klawisz(k);
 }
 
 }  // namespace

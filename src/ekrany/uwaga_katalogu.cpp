@@ -1,8 +1,11 @@
 #include "ekrany/uwaga_katalogu.h"
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "arith/liczby_tekst.h"
+#include "ekrany/zdarzenia.h"
 #include "katalog/sprawdzenie.h"
 #include "terminal/systemowa.h"
 
@@ -34,10 +37,28 @@ std::string tekst_wady(Wada w, bool na_ekran) {
     return {};
 }
 
-// A long folder name keeps its end, where the file name is.
+bool czy_kontynuacja(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// Where each character of UTF-8 text starts, as the screen gives each one a
+// cell: a lead byte with the continuation bytes it announces, or a byte that
+// belongs to no character.
+std::vector<std::size_t> poczatki_znakow(const std::string& tekst) {
+    std::vector<std::size_t> poczatki;
+    for (std::size_t i = 0; i < tekst.size();) {
+        poczatki.push_back(i);
+        const auto b = static_cast<unsigned char>(tekst[i++]);
+        const int dalsze = (b >= 0xF0 && b <= 0xF4) ? 3 : (b >= 0xE0 && b <= 0xEF) ? 2 : (b >= 0xC2 && b <= 0xDF) ? 1 : 0;
+        for (int n = 0; n < dalsze && i < tekst.size() && czy_kontynuacja(static_cast<unsigned char>(tekst[i])); ++n) ++i;
+    }
+    return poczatki;
+}
+
+// A long folder name keeps its end, where the file name is; cut between
+// characters, never inside one.
 std::string w_szerokosci(const std::string& linia) {
-    if (linia.size() <= SZEROKOSC) return linia;
-    return "..." + linia.substr(linia.size() - (SZEROKOSC - 3));
+    const std::vector<std::size_t> poczatki = poczatki_znakow(linia);
+    if (poczatki.size() <= SZEROKOSC) return linia;
+    return "..." + linia.substr(poczatki[poczatki.size() - (SZEROKOSC - 3)]);
 }
 
 }  // namespace
@@ -75,7 +96,7 @@ bool uwaga_katalogu(const RaportKatalogu& raport, Konsola& k) {
     k.czysc_ekran();
     int wiersz = 2;
     for (const std::string& linia : linie) k.pisz_w(KOLUMNA, wiersz++, linia);
-    const int klawisz = k.czytaj_klawisz();
+    const int klawisz = czytaj_klawisz(k);
     return klawisz != 'E' && klawisz != 'e' && klawisz != KONIEC_WEJSCIA;
 }
 

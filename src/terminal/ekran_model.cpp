@@ -11,6 +11,7 @@ constexpr char32_t NIEZNANA = 0xFFFFFFFF;
 constexpr char32_t TROJKAT = 30;
 constexpr char32_t ZAMIENNIK = '?';
 constexpr char CZYSC[] = "\x1b[2J";
+constexpr char ATRYBUTY_DOMYSLNE[] = "\x1b[0m";
 
 std::string liczba(int n) { return std::to_string(n); }
 
@@ -263,13 +264,21 @@ std::string EkranModel::aktualizacja() {
     // known of what it shows (outside the grid too).
     const std::vector<char32_t> pusty(chciany_.size(), U' ');
     std::string od_nowa = CZYSC + przebieg(pusty);
-    if (od_zera || od_nowa.size() < wynik.size()) wynik = std::move(od_nowa);
+    if (od_zera)
+        wynik = ATRYBUTY_DOMYSLNE + std::move(od_nowa);
+    else if (od_nowa.size() < wynik.size())
+        wynik = std::move(od_nowa);
     znany_jak_chciany();
     if (!wynik.empty()) {
         znany_k_ = std::min(kursor_k_, okno_k_ > 0 ? okno_k_ : kolumny_ + 1);
         znany_w_ = std::min(kursor_w_, okno_w_ > 0 ? okno_w_ : wiersze_);
     }
     return wynik;
+}
+
+std::string EkranModel::na_koniec() const {
+    const int wiersz = okno_w_ > 0 ? std::min(wiersze_ + 1, okno_w_) : wiersze_ + 1;
+    return ATRYBUTY_DOMYSLNE + std::string("\x1b[") + liczba(wiersz) + ";1H";
 }
 
 }  // namespace dreiecke

@@ -33,7 +33,14 @@ public:
 
     // The bytes that bring the terminal to the wanted screen, the cursor last;
     // afterwards the terminal is taken to show it. Empty when nothing differs.
+    // When nothing is known of what the terminal shows (the first paint, a
+    // repaint) the attributes are reset first: colours left on by someone
+    // else would fill the erased cells.
     std::string aktualizacja();
+    // What leaves the terminal to whoever comes next: attributes reset and
+    // the cursor at column 1 below the grid, or on the window's last row
+    // when there is none below it.
+    std::string na_koniec() const;
     // The terminal's content and cursor are no longer known: the next update
     // clears it and sends every cell.
     void zapomnij();

@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include <fcntl.h>
@@ -14,18 +16,14 @@
 #include <unistd.h>
 
 #include "terminal/systemowa.h"
-#include "terminal/wpis_liczby.h"
 
 namespace dreiecke {
 
 namespace {
 
-// Below the 27 screen rows, so the shell prompt does not overwrite the last screen.
+// Below the 27 screen rows, so the shell prompt does not overwrite the last
+// screen: text that was never modelled.
 constexpr char KURSOR_NA_KONIEC[] = "\x1b[28;1H";
-
-// How long the rest of an escape sequence or of a UTF-8 character may take to
-// arrive before the bytes seen so far count as complete.
-constexpr int LIMIT_SEKWENCJI_MS = 50;
 
 constexpr int CTRL_L = 12;
 
@@ -38,6 +36,14 @@ constexpr int CTRL_L = 12;
 struct termios g_pierwotne;
 volatile std::sig_atomic_t g_przywroc = 0;
 int g_fd_terminala = -1;
+// What leaves the screen, for the window's size at the time: two copies, so
+// that a signal never sees one half-written.
+struct BajtyKonca {
+    char bajty[32];
+    std::size_t dlugosc;
+};
+BajtyKonca g_koniec[2];
+volatile std::sig_atomic_t g_ktory_koniec = 0;
 
 // Signals whose default action ends the process: the terminal is put back
 // before it ends. Those that are ignored (SIGPIPE, SIGXFSZ) or already caught
@@ -74,7 +80,8 @@ void przywroc_po_sygnale(int sygnal) {
     if (g_przywroc) {
         tcsetattr(g_fd_terminala, TCSANOW, &g_pierwotne);
         if (isatty(STDOUT_FILENO)) {
-            ssize_t zapisane = write(STDOUT_FILENO, KURSOR_NA_KONIEC, sizeof KURSOR_NA_KONIEC - 1);
+            const BajtyKonca& k = g_koniec[g_ktory_koniec];
+            ssize_t zapisane = write(STDOUT_FILENO, k.bajty, k.dlugosc);
             (void)zapisane;
         }
     }
@@ -115,8 +122,6 @@ void oddaj_sygnaly() {
         }
 }
 
-bool czy_kontynuacja(int bajt) { return (bajt & 0xC0) == 0x80; }
-
 }  // namespace
 
 void WyjscieFd::zapisz(std::string_view bajty) {
@@ -136,10 +141,11 @@ KonsolaPosix::KonsolaPosix(int fd_wejscia, Wyjscie& wyjscie, bool utf8)
     if (pipe2(g_budzik, O_CLOEXEC | O_NONBLOCK) != 0) return;
     terminal_ = true;
     g_fd_terminala = fd_;
-    g_przywroc = 1;
     model_.emplace(KOLUMNY_EKRANU, WIERSZE_EKRANU, utf8_);
-    const RozmiarOkna r = rozmiar_okna();
+    const RozmiarOkna r = KonsolaPosix::rozmiar_okna();
     model_->okno(r.kolumny, r.wiersze);
+    zapamietaj_koniec();
+    g_przywroc = 1;
     for (int sygnal : SYGNALY_KONCA) przejmij(sygnal, przywroc_po_sygnale, true);
 #ifdef SIGRTMIN
     for (int sygnal = SIGRTMIN; sygnal <= SIGRTMAX; ++sygnal) przejmij(sygnal, przywroc_po_sygnale, true);
@@ -149,7 +155,7 @@ KonsolaPosix::KonsolaPosix(int fd_wejscia, Wyjscie& wyjscie, bool utf8)
 
 KonsolaPosix::~KonsolaPosix() {
     if (model_) {
-        wyjscie_.zapisz(model_->aktualizacja() + KURSOR_NA_KONIEC);
+        wyjscie_.zapisz(model_->aktualizacja() + model_->na_koniec());
     } else {
         bufor_ += KURSOR_NA_KONIEC;
         wyslij();
@@ -164,6 +170,15 @@ KonsolaPosix::~KonsolaPosix() {
     g_nowe_okno = 0;
     g_zatrzymaj = 0;
     g_wznowiony = 0;
+}
+
+void KonsolaPosix::zapamietaj_koniec() const {
+    const std::string bajty = model_->na_koniec();
+    const int drugi = 1 - g_ktory_koniec;
+    BajtyKonca& k = g_koniec[drugi];
+    k.dlugosc = std::min(bajty.size(), sizeof k.bajty);
+    std::memcpy(k.bajty, bajty.data(), k.dlugosc);
+    g_ktory_koniec = drugi;
 }
 
 void KonsolaPosix::gotoxy(int kolumna, int wiersz) {
@@ -217,6 +232,15 @@ void KonsolaPosix::odswiez() {
     wyslij();
 }
 
+void KonsolaPosix::zachowaj_ekran() {
+    if (model_) zachowany_ = model_->obraz();
+}
+
+void KonsolaPosix::przywroc_ekran() {
+    if (model_ && zachowany_) model_->przywroc(*zachowany_);
+    zachowany_.reset();
+}
+
 RozmiarOkna KonsolaPosix::rozmiar_okna() const {
     struct winsize w {};
     if (!terminal_ || ioctl(fd_, TIOCGWINSZ, &w) != 0) return {};
@@ -227,6 +251,8 @@ void KonsolaPosix::ustaw_tryb() {
     const Tryb chciany = wpis_ ? Tryb::wpis : Tryb::klawisze;
     if (!terminal_ || tryb_ == chciany) return;
     struct termios t = g_pierwotne;
+    // Ctrl+S and Ctrl+Q are keys like any other, not a frozen screen.
+    t.c_iflag &= static_cast<tcflag_t>(~IXON);
 #ifdef TRYB_WPISU_Z_EXTPROC
     if (chciany == Tryb::wpis) {
         // A line entry, edited and echoed by us: EXTPROC says so, and the line
@@ -263,32 +289,15 @@ void KonsolaPosix::zatrzymaj_sie() {
     // The shell gets its terminal as it left it, the cursor below the screens.
     tcsetattr(fd_, TCSANOW, &g_pierwotne);
     tryb_ = Tryb::nieznany;
-    wyjscie_.zapisz(KURSOR_NA_KONIEC);
+    wyjscie_.zapisz(model_->na_koniec());
     model_->zapomnij_kursor();
     // SIGSTOP and not SIGTSTP: a process group without a shell of its own
     // (orphaned) would ignore the default action of SIGTSTP.
     std::raise(SIGSTOP);
 }
 
-void KonsolaPosix::nowy_rozmiar() {
-    const RozmiarOkna r = rozmiar_okna();
-    model_->okno(r.kolumny, r.wiersze);
-    if (!czeka_na_okno_) {
-        // While the notice is up it checks the size itself.
-        czeka_na_okno_ = true;
-        const bool dalej = po_zmianie_okna(*this, *model_, [this] { return rozmiar_okna(); });
-        czeka_na_okno_ = false;
-        if (!dalej) {
-            koniec_ = true;   // E at the notice: the program ends as on E
-            return;
-        }
-        const RozmiarOkna teraz = rozmiar_okna();
-        model_->okno(teraz.kolumny, teraz.wiersze);
-    }
-    odswiez();
-}
-
-void KonsolaPosix::obsluz_sygnaly() {
+std::optional<Zdarzenie> KonsolaPosix::zdarzenie_sygnalu() {
+    if (!model_) return std::nullopt;
     if (g_zatrzymaj) {
         g_zatrzymaj = 0;
         zatrzymaj_sie();
@@ -299,24 +308,22 @@ void KonsolaPosix::obsluz_sygnaly() {
         g_wznowiony = 0;
         tryb_ = Tryb::nieznany;
         ustaw_tryb();
+        model_->zapomnij();
         g_nowe_okno = 1;
     }
-    if (g_nowe_okno) {
-        g_nowe_okno = 0;
-        nowy_rozmiar();
-    }
+    if (!g_nowe_okno) return std::nullopt;
+    g_nowe_okno = 0;
+    Zdarzenie z{Zdarzenie::Rodzaj::rozmiar};
+    z.rozmiar = KonsolaPosix::rozmiar_okna();
+    model_->okno(z.rozmiar.kolumny, z.rozmiar.wiersze);
+    zapamietaj_koniec();
+    return z;
 }
 
-int KonsolaPosix::czytaj_bajt(int limit_ms) {
-    if (odlozony_ != -2) {
-        const int b = odlozony_;
-        odlozony_ = -2;
-        return b;
-    }
+int KonsolaPosix::bajt(int limit_ms) {
     const auto koniec_czasu = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
     for (;;) {
-        if (model_) obsluz_sygnaly();
-        if (koniec_) return -1;
+        if (koniec_) return BAJT_KONIEC;
         int czekaj_ms = -1;
         if (limit_ms >= 0) {
             const auto reszta = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -325,16 +332,17 @@ int KonsolaPosix::czytaj_bajt(int limit_ms) {
         }
         struct pollfd p[2] = {{fd_, POLLIN, 0}, {g_budzik[0], POLLIN, 0}};
         const int gotowe = poll(p, model_ ? 2 : 1, czekaj_ms);
-        if (gotowe == 0) return -2;
+        if (gotowe == 0) return BAJT_BRAK;
         if (gotowe < 0) {
             if (errno == EINTR) continue;
             koniec_ = true;
-            return -1;
+            return BAJT_KONIEC;
         }
         if (model_ && (p[1].revents & POLLIN) != 0) {
             char bajty[64];
             while (read(g_budzik[0], bajty, sizeof bajty) > 0) {
             }
+            if (czeka_na_pierwszy_) return BAJT_BRAK;   // the signal first, then the key
             continue;
         }
         if (p[0].revents == 0) continue;
@@ -350,86 +358,39 @@ int KonsolaPosix::czytaj_bajt(int limit_ms) {
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         // End of file, or a terminal that hung up (EIO): no more input will come.
         koniec_ = true;
-        return -1;
+        return BAJT_KONIEC;
     }
 }
 
-int KonsolaPosix::pomin_sekwencje() {
-    const int drugi = czytaj_bajt(LIMIT_SEKWENCJI_MS);
-    if (drugi < 0) return KLAWISZ_SPECJALNY;   // a lone Esc
-    if (drugi == 0x1b) {
-        odlozony_ = drugi;   // Esc Esc: the second one starts a sequence of its own
-        return KLAWISZ_SPECJALNY;
-    }
-    if (drugi == 'O') {   // SS3: one final byte
-        czytaj_bajt(LIMIT_SEKWENCJI_MS);
-        return KLAWISZ_SPECJALNY;
-    }
-    if (drugi != '[') return KLAWISZ_SPECJALNY;   // Alt with a key
-    // CSI: parameter and intermediate bytes, then one final byte.
-    for (;;) {
-        const int b = czytaj_bajt(LIMIT_SEKWENCJI_MS);
-        if (b < 0) break;
-        if (b >= 0x40 && b <= 0x7E) break;
-        if (b < 0x20 || b > 0x3F) {
-            odlozony_ = b;   // not part of a sequence: leave it for the next read
-            break;
-        }
-    }
-    return KLAWISZ_SPECJALNY;
-}
-
-int KonsolaPosix::klawisz_od(int bajt) {
-    if (bajt == -1) return KONIEC_WEJSCIA;
-    if (bajt == 0x1b) return pomin_sekwencje();
-    if (bajt < 0x80) return bajt;
-    // A multi-byte character: its continuation bytes belong to the same key.
-    const int dalsze = bajt >= 0xF0 ? 3 : bajt >= 0xE0 ? 2 : bajt >= 0xC0 ? 1 : 0;
-    for (int i = 0; i < dalsze; ++i) {
-        const int b = czytaj_bajt(LIMIT_SEKWENCJI_MS);
-        if (b < 0) break;
-        if (!czy_kontynuacja(b)) {
-            odlozony_ = b;
-            break;
-        }
-    }
-    return KLAWISZ_SPECJALNY;
-}
-
-int KonsolaPosix::czytaj_klawisz() {
-    for (;;) {
-        wyslij();
-        ustaw_tryb();
-        const int klawisz = klawisz_od(czytaj_bajt(-1));
-        // Ctrl+L on a terminal of ours: the screen again, and the wait goes on.
-        if (model_ && klawisz == CTRL_L) {
-            odswiez();
-            continue;
-        }
-        return klawisz;
-    }
-}
-
-int KonsolaPosix::czytaj_klawisz_w_czasie(int limit_ms) {
+Zdarzenie KonsolaPosix::czekaj_na_klawisz(int limit_ms) {
     wyslij();
     ustaw_tryb();
-    const int bajt = czytaj_bajt(limit_ms);
-    if (bajt == -2) return BRAK_KLAWISZA;
-    const int klawisz = klawisz_od(bajt);
-    if (model_ && klawisz == CTRL_L) {
-        odswiez();
-        return BRAK_KLAWISZA;
+    for (;;) {
+        if (auto z = zdarzenie_sygnalu()) return *z;
+        czeka_na_pierwszy_ = true;
+        const int pierwszy = klawisze_.bajt(limit_ms);
+        czeka_na_pierwszy_ = false;
+        if (pierwszy == BAJT_BRAK) {
+            if (model_ && (g_zatrzymaj || g_wznowiony || g_nowe_okno)) continue;
+            return Zdarzenie{Zdarzenie::Rodzaj::cisza};
+        }
+        const int kod = klawisze_.klawisz_od(pierwszy);
+        if (kod == KONIEC_WEJSCIA) return Zdarzenie{Zdarzenie::Rodzaj::koniec};
+        // Ctrl+L on a terminal of ours asks for the screen again.
+        if (model_ && kod == CTRL_L) return Zdarzenie{Zdarzenie::Rodzaj::odswiez};
+        Zdarzenie z{Zdarzenie::Rodzaj::klawisz};
+        z.kod = kod;
+        return z;
     }
-    return klawisz;
 }
 
 Wpis KonsolaPosix::wpis_z_wierszy() {
     // Line by line: a blank line is passed over, the entry keeps waiting.
     for (;;) {
-        int b = czytaj_bajt(-1);
+        int b = klawisze_.bajt(-1);
         if (b < 0) return Wpis{Wpis::Rodzaj::koniec, 0};
         CzytnikWpisu czytnik(false);
-        for (; b >= 0; b = czytaj_bajt(-1)) {
+        for (; b >= 0; b = klawisze_.bajt(-1)) {
             czytnik.dodaj(static_cast<char>(b));
             if (b == '\n') break;
         }
@@ -437,18 +398,36 @@ Wpis KonsolaPosix::wpis_z_wierszy() {
     }
 }
 
-Wpis KonsolaPosix::czytaj_liczbe() {
+Zdarzenie KonsolaPosix::czekaj_na_wpis() {
+    Zdarzenie z{Zdarzenie::Rodzaj::wpis};
     if (!model_) {
         wyslij();
-        return wpis_z_wierszy();
+        z.wpis = wpis_z_wierszy();
+        if (z.wpis.rodzaj == Wpis::Rodzaj::koniec) z.rodzaj = Zdarzenie::Rodzaj::koniec;
+        return z;
     }
     // Echoed by us where the prompt left the cursor; Ctrl+D on an empty line
     // is the end of input, as in the terminal's own line editing.
+    if (!edycja_) edycja_.emplace(*model_, model_->kursor_kolumna(), model_->kursor_wiersz(), true);
     wpis_ = true;
-    const Wpis wpis = wpis_z_klawiszy(*this, model_->kursor_kolumna(), model_->kursor_wiersz(), true);
-    wpis_ = false;
-    if (wpis.rodzaj == Wpis::Rodzaj::koniec) koniec_ = true;
-    return wpis;
+    for (;;) {
+        const Zdarzenie klawisz = czekaj_na_klawisz();
+        if (klawisz.rodzaj != Zdarzenie::Rodzaj::klawisz && klawisz.rodzaj != Zdarzenie::Rodzaj::koniec) {
+            // What answers it reads keys: the entry goes on at the next call.
+            wpis_ = false;
+            return klawisz;
+        }
+        const auto wpis = edycja_->klawisz(klawisz.rodzaj == Zdarzenie::Rodzaj::koniec ? KONIEC_WEJSCIA : klawisz.kod);
+        if (!wpis) continue;
+        edycja_.reset();
+        wpis_ = false;
+        z.wpis = *wpis;
+        if (wpis->rodzaj == Wpis::Rodzaj::koniec) {
+            koniec_ = true;
+            z.rodzaj = Zdarzenie::Rodzaj::koniec;
+        }
+        return z;
+    }
 }
 
 }  // namespace dreiecke

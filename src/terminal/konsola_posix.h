@@ -1,7 +1,8 @@
 // Console on a POSIX terminal: termios for key-at-a-time reading, a model of
 // the screen from which only what changed is sent (VT100/ANSI sequences), and
 // number entries edited and echoed by the program itself. Resizes, Ctrl+L and
-// a stop and continue repaint the screen from the model.
+// a continue after a stop are reported, and the screen is repainted from the
+// model when asked.
 //
 // With standard input that is not a terminal (a pipe, a file) no terminal mode
 // is touched and the terminal is not ours to model (what is typed there is
@@ -14,8 +15,9 @@
 #include <string_view>
 
 #include "terminal/ekran_model.h"
+#include "terminal/klawisze_z_bajtow.h"
 #include "terminal/konsola.h"
-#include "terminal/okno.h"
+#include "terminal/wpis_liczby.h"
 
 namespace dreiecke {
 
@@ -36,7 +38,7 @@ private:
     int fd_;
 };
 
-class KonsolaPosix : public Konsola {
+class KonsolaPosix : public Konsola, private ZrodloBajtow {
 public:
     // fd_wejscia: where keys and numbers come from. utf8: the glyph 30 shows as
     // U+25B2, else as "^". If fd_wejscia is a terminal its settings are saved
@@ -49,33 +51,38 @@ public:
     void gotoxy(int kolumna, int wiersz) override;
     void pisz(std::string_view tekst) override;
     void czysc_ekran() override;
-    int czytaj_klawisz() override;
-    Wpis czytaj_liczbe() override;
+    // The buffered screen text, or what changed on the screen, in one write.
+    void wyslij() override;
+    // The whole screen again, in one write.
+    void odswiez() override;
+    // Of the terminal of the keys; 0 x 0 on input that is no terminal.
+    RozmiarOkna rozmiar_okna() const override;
 
-    // Sends the buffered screen text, or what changed on the screen, in one write.
-    void wyslij();
-    // Sends the whole screen again, in one write.
-    void odswiez();
-
-    int czytaj_klawisz_w_czasie(int limit_ms) override;
-
-    // The window's size as the terminal reports it; 0 x 0 when it does not.
-    RozmiarOkna rozmiar_okna() const;
+    // Ctrl+L, a new window size and a continue after a stop are events on a
+    // terminal of ours; a stop asked for (Ctrl+Z, SIGTSTP) is served here,
+    // with the terminal as the shell left it meanwhile.
+    Zdarzenie czekaj_na_klawisz(int limit_ms = -1) override;
+    Zdarzenie czekaj_na_wpis() override;
+    void zakoncz_wejscie() override { koniec_ = true; }
+    void zachowaj_ekran() override;
+    void przywroc_ekran() override;
 
 private:
-    int czytaj_bajt(int limit_ms);   // -1 end of input, -2 nothing within the limit
-    int pomin_sekwencje();           // rest of an escape sequence after Esc
-    int klawisz_od(int bajt);         // the key that starts with this byte
-    // Keys one at a time, unechoed; in a number entry (wpis_) the same, set as
-    // a line entry whose editing is ours where the system can say so.
+    // Bytes of fd_. Waiting for the first byte of a key (czeka_na_pierwszy_),
+    // a signal to be served ends the wait with BAJT_BRAK; within a key it
+    // does not.
+    int bajt(int limit_ms) override;
+    // Keys one at a time, unechoed, XON/XOFF off; in a number entry (wpis_)
+    // the same, set as a line entry whose editing is ours where the system
+    // can say so.
     void ustaw_tryb();
     int sygnal_klawisza(int bajt) const;   // the signal a key stands for, or 0
-    // What the signal handlers asked for: a new window size, a stop, a continue.
-    void obsluz_sygnaly();
+    // What the signal handlers asked for: a stop is served, a continue and a
+    // new window size are events.
+    std::optional<Zdarzenie> zdarzenie_sygnalu();
     void zatrzymaj_sie();
-    void nowy_rozmiar();
+    void zapamietaj_koniec() const;   // the bytes that leave the screen, for a signal
     Wpis wpis_z_wierszy();
-    Wpis wpis_edytowany();
     enum class Tryb { nieznany, klawisze, wpis };
 
     int fd_;
@@ -84,11 +91,13 @@ private:
     std::string bufor_;
     bool terminal_ = false;          // fd_ is a terminal whose settings we change
     std::optional<EkranModel> model_;   // on a terminal of ours
+    std::optional<EkranModel::Obraz> zachowany_;
+    std::optional<EdycjaWpisu> edycja_;   // a number entry under way
+    CzytnikKlawiszy klawisze_{*this};
     Tryb tryb_ = Tryb::nieznany;
     bool koniec_ = false;
-    bool czeka_na_okno_ = false;     // the size notice is up
     bool wpis_ = false;              // a number entry is being read
-    int odlozony_ = -2;              // a byte read ahead and not yet used
+    bool czeka_na_pierwszy_ = false;
 };
 
 }  // namespace dreiecke

@@ -12,7 +12,6 @@
 #include <conio.h>
 #include <windows.h>
 
-#include "terminal/okno.h"
 #include "terminal/systemowa.h"
 
 namespace dreiecke {
@@ -181,42 +180,52 @@ void KonsolaWindows::odswiez() {
     wyslij();
 }
 
-bool KonsolaWindows::zdarzenia_okna() {
+void KonsolaWindows::zachowaj_ekran() {
+    if (konsola_wyjscia_) zachowany_ = model_.obraz();
+}
+
+void KonsolaWindows::przywroc_ekran() {
+    if (zachowany_) model_.przywroc(*zachowany_);
+    zachowany_.reset();
+}
+
+Zdarzenie KonsolaWindows::zdarzenie_konsoli(int limit_ms) {
     const HANDLE h = uchwyt(wejscie_);
+    const ULONGLONG koniec_czasu = GetTickCount64() + static_cast<ULONGLONG>(std::max(limit_ms, 0));
     for (;;) {
+        // _getch cannot say that the console is gone (Wine's returns 0, which
+        // would read as endless special keys): ask the console first.
+        DWORD zdarzenia = 0;
+        if (!GetNumberOfConsoleInputEvents(h, &zdarzenia)) {
+            koniec_ = true;
+            return Zdarzenie{Zdarzenie::Rodzaj::koniec};
+        }
+        DWORD czekaj = INFINITE;
+        if (limit_ms >= 0) {
+            const ULONGLONG teraz = GetTickCount64();
+            czekaj = teraz >= koniec_czasu ? 0 : static_cast<DWORD>(koniec_czasu - teraz);
+        }
+        const DWORD stan = WaitForSingleObject(h, czekaj);
+        if (stan == WAIT_TIMEOUT) return Zdarzenie{Zdarzenie::Rodzaj::cisza};
         INPUT_RECORD zdarzenie;
         DWORD ile = 0;
-        if (WaitForSingleObject(h, INFINITE) == WAIT_FAILED) return true;
-        if (!PeekConsoleInputW(h, &zdarzenie, 1, &ile)) return true;   // the read that follows says why
+        // A failed wait or peek: the read that follows says why.
+        if (stan == WAIT_FAILED || !PeekConsoleInputW(h, &zdarzenie, 1, &ile))
+            return Zdarzenie{Zdarzenie::Rodzaj::klawisz};
         if (ile == 0) continue;
         if (zdarzenie.EventType == KEY_EVENT && zdarzenie.Event.KeyEvent.bKeyDown &&
             !sam_modyfikator(zdarzenie.Event.KeyEvent))
-            return true;   // a key for _getch
+            return Zdarzenie{Zdarzenie::Rodzaj::klawisz};   // a key for _getch
         ReadConsoleInputW(h, &zdarzenie, 1, &ile);
-        if (zdarzenie.EventType != WINDOW_BUFFER_SIZE_EVENT || czeka_na_okno_ || !konsola_wyjscia_) continue;
-        czeka_na_okno_ = true;
-        const bool dalej = po_zmianie_okna(*this, model_, [this] {
-            const Rozmiar r = rozmiar_okna();
-            return RozmiarOkna{r.kolumny, r.wiersze};
-        });
-        czeka_na_okno_ = false;
-        if (!dalej) return false;
-        odswiez();
+        if (zdarzenie.EventType != WINDOW_BUFFER_SIZE_EVENT || !konsola_wyjscia_) continue;
+        Zdarzenie z{Zdarzenie::Rodzaj::rozmiar};
+        z.rozmiar = rozmiar_okna();
+        model_.zapomnij();
+        return z;
     }
 }
 
 int KonsolaWindows::klawisz_konsoli() {
-    // _getch cannot say that the console is gone (Wine's returns 0, which
-    // would read as endless special keys): ask the console first.
-    DWORD zdarzenia = 0;
-    if (!GetNumberOfConsoleInputEvents(uchwyt(wejscie_), &zdarzenia)) {
-        koniec_ = true;
-        return KONIEC_WEJSCIA;
-    }
-    if (!zdarzenia_okna()) {
-        koniec_ = true;   // E at the size notice
-        return KONIEC_WEJSCIA;
-    }
     const int kod = _getch();
     if (kod < 0 || kod == 0xFFFF) {
         koniec_ = true;
@@ -258,28 +267,7 @@ int KonsolaWindows::klawisz_z_bajtow() {
     return b;
 }
 
-int KonsolaWindows::czytaj_klawisz() {
-    for (;;) {
-        wyslij();
-        if (koniec_) return KONIEC_WEJSCIA;
-        if (!konsola_wejscia_) return klawisz_z_bajtow();
-        const int kod = klawisz_konsoli();
-        // Ctrl+L: the screen again, and the wait goes on.
-        if (kod == CTRL_L && konsola_wyjscia_) {
-            odswiez();
-            continue;
-        }
-        return kod;
-    }
-}
-
 bool KonsolaWindows::klawisz_czeka() {
-    if (konsola_wejscia_) {
-        DWORD zdarzenia = 0;
-        // A console that is gone: reading says so at once.
-        if (!GetNumberOfConsoleInputEvents(uchwyt(wejscie_), &zdarzenia)) return true;
-        return _kbhit() != 0;
-    }
     if (GetFileType(uchwyt(wejscie_)) == FILE_TYPE_PIPE) {
         DWORD dostepne = 0;
         if (!PeekNamedPipe(uchwyt(wejscie_), nullptr, 0, nullptr, &dostepne, nullptr)) return true;
@@ -288,22 +276,28 @@ bool KonsolaWindows::klawisz_czeka() {
     return true;   // a file answers at once
 }
 
-int KonsolaWindows::czytaj_klawisz_w_czasie(int limit_ms) {
+Zdarzenie KonsolaWindows::czekaj_na_klawisz(int limit_ms) {
     wyslij();
-    const ULONGLONG koniec_czasu = GetTickCount64() + static_cast<ULONGLONG>(std::max(limit_ms, 0));
-    for (;;) {
-        if (koniec_) return KONIEC_WEJSCIA;
-        if (klawisz_czeka()) {
-            const int kod = konsola_wejscia_ ? klawisz_konsoli() : klawisz_z_bajtow();
-            if (kod == CTRL_L && konsola_wejscia_ && konsola_wyjscia_) {
-                odswiez();
-                continue;
-            }
-            return kod;
+    if (koniec_) return Zdarzenie{Zdarzenie::Rodzaj::koniec};
+    int kod = 0;
+    if (konsola_wejscia_) {
+        const Zdarzenie z = zdarzenie_konsoli(limit_ms);
+        if (z.rodzaj != Zdarzenie::Rodzaj::klawisz) return z;
+        kod = klawisz_konsoli();
+        // Ctrl+L asks for the screen again.
+        if (kod == CTRL_L && konsola_wyjscia_) return Zdarzenie{Zdarzenie::Rodzaj::odswiez};
+    } else {
+        const ULONGLONG koniec_czasu = GetTickCount64() + static_cast<ULONGLONG>(std::max(limit_ms, 0));
+        while (limit_ms >= 0 && !klawisz_czeka()) {
+            if (GetTickCount64() >= koniec_czasu) return Zdarzenie{Zdarzenie::Rodzaj::cisza};
+            Sleep(10);
         }
-        if (GetTickCount64() >= koniec_czasu) return BRAK_KLAWISZA;
-        Sleep(10);
+        kod = klawisz_z_bajtow();
     }
+    if (kod == KONIEC_WEJSCIA) return Zdarzenie{Zdarzenie::Rodzaj::koniec};
+    Zdarzenie z{Zdarzenie::Rodzaj::klawisz};
+    z.kod = kod;
+    return z;
 }
 
 bool KonsolaWindows::wiersz_konsoli(CzytnikWpisu& czytnik) {
@@ -343,26 +337,43 @@ bool KonsolaWindows::wiersz_z_bajtow(CzytnikWpisu& czytnik) {
     return true;
 }
 
-Wpis KonsolaWindows::czytaj_liczbe() {
-    wyslij();
+Zdarzenie KonsolaWindows::czekaj_na_wpis() {
+    Zdarzenie z{Zdarzenie::Rodzaj::wpis};
     if (konsola_wejscia_ && konsola_wyjscia_ && !koniec_) {
         // Echoed by us where the prompt left the cursor; Ctrl+Z and Ctrl+C
         // end the input as at a menu.
-        return wpis_z_klawiszy(*this, model_.kursor_kolumna(), model_.kursor_wiersz(), false);
+        if (!edycja_) edycja_.emplace(model_, model_.kursor_kolumna(), model_.kursor_wiersz(), false);
+        for (;;) {
+            const Zdarzenie klawisz = czekaj_na_klawisz();
+            if (klawisz.rodzaj != Zdarzenie::Rodzaj::klawisz && klawisz.rodzaj != Zdarzenie::Rodzaj::koniec)
+                return klawisz;   // the entry goes on at the next call
+            const auto wpis =
+                edycja_->klawisz(klawisz.rodzaj == Zdarzenie::Rodzaj::koniec ? KONIEC_WEJSCIA : klawisz.kod);
+            if (!wpis) continue;
+            edycja_.reset();
+            z.wpis = *wpis;
+            if (wpis->rodzaj == Wpis::Rodzaj::koniec) z.rodzaj = Zdarzenie::Rodzaj::koniec;
+            return z;
+        }
     }
+    wyslij();
     for (;;) {
-        if (koniec_) return Wpis{Wpis::Rodzaj::koniec, 0};
+        if (koniec_) return Zdarzenie{Zdarzenie::Rodzaj::koniec};
         CzytnikWpisu czytnik;
         const bool wiersz = konsola_wejscia_ ? wiersz_konsoli(czytnik) : wiersz_z_bajtow(czytnik);
-        if (!wiersz) return Wpis{Wpis::Rodzaj::koniec, 0};
+        if (!wiersz) return Zdarzenie{Zdarzenie::Rodzaj::koniec};
         if (const auto wpis = czytnik.wynik()) {
-            if (wpis->rodzaj == Wpis::Rodzaj::koniec) koniec_ = true;
-            return *wpis;
+            if (wpis->rodzaj == Wpis::Rodzaj::koniec) {
+                koniec_ = true;
+                return Zdarzenie{Zdarzenie::Rodzaj::koniec};
+            }
+            z.wpis = *wpis;
+            return z;
         }
     }
 }
 
-KonsolaWindows::Rozmiar KonsolaWindows::rozmiar_okna() const {
+RozmiarOkna KonsolaWindows::rozmiar_okna() const {
     CONSOLE_SCREEN_BUFFER_INFO info;
     if (!konsola_wyjscia_ || !GetConsoleScreenBufferInfo(uchwyt(wyjscie_), &info)) return {};
     return {info.srWindow.Right - info.srWindow.Left + 1, info.srWindow.Bottom - info.srWindow.Top + 1};

@@ -2,7 +2,7 @@
 // each update writes the rectangle of cells that changed with one
 // WriteConsoleOutputW; _getch for command keys, and number entries typed key
 // by key and echoed by the program, as on a POSIX terminal. A change of the
-// window's size, where the console reports one, repaints the screen.
+// window's size, where the console reports one, is an event.
 // Standard input or output that is not a console (a pipe, a file) is still
 // served: keys are read byte by byte and number entries line by line from
 // standard input, and output goes there as plain bytes without positions.
@@ -31,31 +31,28 @@ public:
     void gotoxy(int kolumna, int wiersz) override;
     void pisz(std::string_view tekst) override;
     void czysc_ekran() override;
-    int czytaj_klawisz() override;
-    Wpis czytaj_liczbe() override;
-
     // Delivers the buffered screen text, or what changed on the screen.
-    void wyslij();
+    void wyslij() override;
     // Draws the whole screen again.
-    void odswiez();
+    void odswiez() override;
+    // Columns and rows of the visible window; 0 x 0 when output is no console.
+    RozmiarOkna rozmiar_okna() const override;
 
-    int czytaj_klawisz_w_czasie(int limit_ms) override;
-
-    // Columns and rows of the visible window; {0, 0} when output is no console.
-    struct Rozmiar {
-        int kolumny = 0;
-        int wiersze = 0;
-    };
-    Rozmiar rozmiar_okna() const;
+    Zdarzenie czekaj_na_klawisz(int limit_ms = -1) override;
+    Zdarzenie czekaj_na_wpis() override;
+    void zakoncz_wejscie() override { koniec_ = true; }
+    void zachowaj_ekran() override;
+    void przywroc_ekran() override;
 
 private:
+    // The console's input events up to the next key for _getch, or a change
+    // of the window's size; cisza when neither came within limit_ms.
+    Zdarzenie zdarzenie_konsoli(int limit_ms);
+    // The key _getch has for us, after zdarzenie_konsoli said there is one.
     int klawisz_konsoli();
     int bajt_wejscia();              // -1 end of input
     int klawisz_z_bajtow();
     bool klawisz_czeka();
-    // Takes the events before the next key: a new window size repaints.
-    // False when the user ended the program at the size notice.
-    bool zdarzenia_okna();
     // One line into the reader; false when the input ended before any of it.
     // The console's own line editing serves input from a console whose
     // output goes elsewhere.
@@ -71,7 +68,8 @@ private:
     unsigned short atrybuty_ = 7;    // colours found at the start
     std::string bufor_;              // text for output that is no console
     EkranModel model_;
-    bool czeka_na_okno_ = false;     // the size notice is up
+    std::optional<EkranModel::Obraz> zachowany_;
+    std::optional<EdycjaWpisu> edycja_;   // a number entry under way
     bool koniec_ = false;
 };
 

@@ -16,8 +16,4 @@ inline constexpr int WIERSZE_EKRANU = 27;
 // when it is destroyed and when a terminating signal arrives.
 std::unique_ptr<Konsola> otworz_konsole();
 
-// Before the first screen: while the window is smaller than the screens, says
-// so and waits for it to grow. False when the user ended the program meanwhile.
-bool czekaj_na_okno(Konsola& konsola);
-
 }  // namespace dreiecke

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include "terminal/konsola_posix.h"
-#include "terminal/okno.h"
 #include "terminal/systemowa.h"
 
 namespace dreiecke {
@@ -22,13 +21,15 @@ struct WlasneWyjscie {
 class KonsolaTerminala : private WlasneWyjscie, public KonsolaPosix {
 public:
     explicit KonsolaTerminala(bool utf8) : KonsolaPosix(STDIN_FILENO, wyjscie, utf8) {}
-};
 
-RozmiarOkna rozmiar_okna() {
-    struct winsize w {};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &w) != 0) return {};
-    return {w.ws_col, w.ws_row};
-}
+    // The screens go to standard output: its window counts, also when the
+    // keys come from elsewhere.
+    RozmiarOkna rozmiar_okna() const override {
+        struct winsize w {};
+        if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &w) != 0) return {};
+        return {w.ws_col, w.ws_row};
+    }
+};
 
 }  // namespace
 
@@ -39,10 +40,6 @@ std::unique_ptr<Konsola> otworz_konsole() {
     // A reader that went away must not kill us in the middle of restoring the terminal.
     std::signal(SIGPIPE, SIG_IGN);
     return std::make_unique<KonsolaTerminala>(utf8);
-}
-
-bool czekaj_na_okno(Konsola& konsola) {
-    return czekaj_na_rozmiar(konsola, rozmiar_okna);
 }
 
 }  // namespace dreiecke

@@ -70,44 +70,43 @@ std::optional<Wpis> wpis_z_wiersza(std::string_view wiersz, bool ctrl_z_konczy) 
     return czytnik.wynik();
 }
 
-Wpis wpis_z_klawiszy(Konsola& k, int kolumna, int wiersz, bool ctrl_d_konczy) {
-    std::string linia;
-    auto miejsce = [&](std::size_t i) { return kolumna + static_cast<int>(std::min(i, DALEKO)); };
-    auto wymaz = [&] {
-        // Blanks over the echo, the cursor back at the prompt.
-        k.gotoxy(kolumna, wiersz);
-        k.pisz(std::string(std::min(linia.size(), DALEKO), ' '));
-        k.gotoxy(kolumna, wiersz);
-        linia.clear();
-    };
-    for (;;) {
-        const int kod = k.czytaj_klawisz();
-        if (kod == KONIEC_WEJSCIA) return Wpis{Wpis::Rodzaj::koniec, 0};
-        if (kod == '\r' || kod == '\n') {
-            CzytnikWpisu czytnik(false);
-            for (const char c : linia) czytnik.dodaj(c);
-            czytnik.dodaj('\n');
-            if (const auto wpis = czytnik.wynik()) return *wpis;
-            wymaz();
-        } else if (kod == CTRL_H || kod == DEL) {
-            if (linia.empty()) continue;
-            linia.pop_back();
-            k.gotoxy(miejsce(linia.size()), wiersz);
-            k.pisz(" ");
-            k.gotoxy(miejsce(linia.size()), wiersz);
-        } else if (kod == CTRL_U) {
-            wymaz();
-        } else if (kod == CTRL_D && ctrl_d_konczy) {
-            if (linia.empty()) return Wpis{Wpis::Rodzaj::koniec, 0};
-        } else {
-            // What cannot be shown as itself is shown as '?'; it is no digit either.
-            const char znak = kod == KLAWISZ_SPECJALNY ? '?' : static_cast<char>(kod);
-            const bool widoczny = kod >= 0x20 && kod < 0x7F;
-            k.gotoxy(miejsce(linia.size()), wiersz);
-            k.pisz(kod == '\t' ? " " : widoczny ? std::string(1, znak) : "?");
-            linia += znak;
-        }
+int EdycjaWpisu::miejsce(std::size_t i) const { return kolumna_ + static_cast<int>(std::min(i, DALEKO)); }
+
+void EdycjaWpisu::wymaz() {
+    // Blanks over the echo, the cursor back at the prompt.
+    ekran_.gotoxy(kolumna_, wiersz_);
+    ekran_.pisz(std::string(std::min(linia_.size(), DALEKO), ' '));
+    ekran_.gotoxy(kolumna_, wiersz_);
+    linia_.clear();
+}
+
+std::optional<Wpis> EdycjaWpisu::klawisz(int kod) {
+    if (kod == KONIEC_WEJSCIA) return Wpis{Wpis::Rodzaj::koniec, 0};
+    if (kod == '\r' || kod == '\n') {
+        CzytnikWpisu czytnik(false);
+        for (const char c : linia_) czytnik.dodaj(c);
+        czytnik.dodaj('\n');
+        if (const auto wpis = czytnik.wynik()) return wpis;
+        wymaz();
+    } else if (kod == CTRL_H || kod == DEL) {
+        if (linia_.empty()) return std::nullopt;
+        linia_.pop_back();
+        ekran_.gotoxy(miejsce(linia_.size()), wiersz_);
+        ekran_.pisz(" ");
+        ekran_.gotoxy(miejsce(linia_.size()), wiersz_);
+    } else if (kod == CTRL_U) {
+        wymaz();
+    } else if (kod == CTRL_D && ctrl_d_konczy_) {
+        if (linia_.empty()) return Wpis{Wpis::Rodzaj::koniec, 0};
+    } else {
+        // What cannot be shown as itself is shown as '?'; it is no digit either.
+        const char znak = kod == KLAWISZ_SPECJALNY ? '?' : static_cast<char>(kod);
+        const bool widoczny = kod >= 0x20 && kod < 0x7F;
+        ekran_.gotoxy(miejsce(linia_.size()), wiersz_);
+        ekran_.pisz(kod == '\t' ? " " : widoczny ? std::string(1, znak) : "?");
+        linia_ += znak;
     }
+    return std::nullopt;
 }
 
 }  // namespace dreiecke

@@ -36,12 +36,23 @@ private:
     int fd_;
 };
 
+// A key as the screens see it: the code, or KONIEC_WEJSCIA.
+int klawisz(Konsola& k) {
+    const Zdarzenie z = k.czekaj_na_klawisz();
+    return z.rodzaj == Zdarzenie::Rodzaj::klawisz ? z.kod : KONIEC_WEJSCIA;
+}
+
+Wpis liczba(Konsola& k) {
+    const Zdarzenie z = k.czekaj_na_wpis();
+    return z.rodzaj == Zdarzenie::Rodzaj::wpis ? z.wpis : Wpis{Wpis::Rodzaj::koniec, 0};
+}
+
 std::vector<int> wszystkie_klawisze(const std::string& bajty) {
     Skrypt skrypt(bajty);
     Zapis zapis;
     KonsolaPosix k(skrypt.fd(), zapis, true);
     std::vector<int> klawisze;
-    for (int kod = k.czytaj_klawisz(); kod != KONIEC_WEJSCIA; kod = k.czytaj_klawisz()) klawisze.push_back(kod);
+    for (int kod = klawisz(k); kod != KONIEC_WEJSCIA; kod = klawisz(k)) klawisze.push_back(kod);
     return klawisze;
 }
 
@@ -105,7 +116,7 @@ TEST(LiczbyPosix, OneEntryPerLine) {
         Skrypt skrypt(p.bajty);
         Zapis zapis;
         KonsolaPosix k(skrypt.fd(), zapis, true);
-        const Wpis w = k.czytaj_liczbe();
+        const Wpis w = liczba(k);
         EXPECT_EQ(w.rodzaj, p.rodzaj) << p.opis;
         EXPECT_EQ(w.wartosc, p.wartosc) << p.opis;
     }
@@ -115,12 +126,12 @@ TEST(LiczbyPosix, TheNextEntryAndKeyStartOnTheNextLine) {
     Skrypt skrypt("5 6\nx7\nn");
     Zapis zapis;
     KonsolaPosix k(skrypt.fd(), zapis, true);
-    EXPECT_EQ(k.czytaj_liczbe().wartosc, 5);
-    const Wpis drugi = k.czytaj_liczbe();
+    EXPECT_EQ(liczba(k).wartosc, 5);
+    const Wpis drugi = liczba(k);
     EXPECT_EQ(drugi.rodzaj, Wpis::Rodzaj::nie_liczba);
-    EXPECT_EQ(k.czytaj_klawisz(), 'n');
-    EXPECT_EQ(k.czytaj_klawisz(), KONIEC_WEJSCIA);
-    EXPECT_EQ(k.czytaj_liczbe().rodzaj, Wpis::Rodzaj::koniec);
+    EXPECT_EQ(klawisz(k), 'n');
+    EXPECT_EQ(klawisz(k), KONIEC_WEJSCIA);
+    EXPECT_EQ(liczba(k).rodzaj, Wpis::Rodzaj::koniec);
 }
 
 TEST(WyjsciePosix, TextGoesOutInOneWriteBeforeEachRead) {
@@ -132,10 +143,10 @@ TEST(WyjsciePosix, TextGoesOutInOneWriteBeforeEachRead) {
         k.gotoxy(70, 12);
         k.pisz("U\x1e = 16");
         EXPECT_TRUE(zapis.zapisy.empty());
-        k.czytaj_klawisz();
+        klawisz(k);
         ASSERT_EQ(zapis.zapisy.size(), 1u);
         EXPECT_EQ(zapis.zapisy[0], "\x1b[2J\x1b[H\x1b[12;70HU\xe2\x96\xb2 = 16");
-        k.czytaj_klawisz();   // nothing new to show: no empty write
+        klawisz(k);   // nothing new to show: no empty write
         EXPECT_EQ(zapis.zapisy.size(), 1u);
     }
     // Leaving puts the cursor below the screens.

@@ -144,6 +144,34 @@ bool EkranVterm::zawiera(std::string_view tekst) const {
     return false;
 }
 
+std::size_t EkranVterm::komorki_z_atrybutami(const Obszar& o) const {
+    std::size_t ile = 0;
+    for (int w = std::max(o.wiersz_od, 1); w <= std::min(o.wiersz_do, wiersze_); ++w)
+        for (int k = std::max(o.kolumna_od, 1); k <= std::min(o.kolumna_do, kolumny_); ++k) {
+            VTermScreenCell c;
+            vterm_screen_get_cell(ekran_, VTermPos{w - 1, k - 1}, &c);
+            const bool inne = c.attrs.reverse || c.attrs.bold || c.attrs.underline || c.attrs.italic ||
+                              c.attrs.blink || !VTERM_COLOR_IS_DEFAULT_FG(&c.fg) || !VTERM_COLOR_IS_DEFAULT_BG(&c.bg);
+            if (inne) ++ile;
+        }
+    return ile;
+}
+
+bool EkranVterm::pioro_domyslne() const {
+    VTermState* stan = vterm_obtain_state(vt_);
+    VTermValue v;
+    for (VTermAttr a : {VTERM_ATTR_REVERSE, VTERM_ATTR_BOLD, VTERM_ATTR_ITALIC, VTERM_ATTR_BLINK}) {
+        vterm_state_get_penattr(stan, a, &v);
+        if (v.boolean) return false;
+    }
+    vterm_state_get_penattr(stan, VTERM_ATTR_UNDERLINE, &v);
+    if (v.number != 0) return false;
+    vterm_state_get_penattr(stan, VTERM_ATTR_FOREGROUND, &v);
+    if (!VTERM_COLOR_IS_DEFAULT_FG(&v.color)) return false;
+    vterm_state_get_penattr(stan, VTERM_ATTR_BACKGROUND, &v);
+    return VTERM_COLOR_IS_DEFAULT_BG(&v.color);
+}
+
 int EkranVterm::kursor_kolumna() const {
     VTermPos p;
     vterm_state_get_cursorpos(vterm_obtain_state(vt_), &p);

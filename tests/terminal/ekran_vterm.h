@@ -48,6 +48,12 @@ public:
     std::string wiersz(int nr) const;
     bool zawiera(std::string_view tekst) const;
 
+    // Cells of the area drawn with other than the default attributes
+    // (colours, reverse, bold, underline, italic, blink).
+    std::size_t komorki_z_atrybutami(const Obszar& obszar) const;
+    // Text written now would have the default attributes.
+    bool pioro_domyslne() const;
+
     // 1-based cursor position.
     int kursor_kolumna() const;
     int kursor_wiersz() const;

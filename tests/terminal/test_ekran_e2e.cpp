@@ -144,6 +144,21 @@ INSTANTIATE_TEST_SUITE_P(Miejsca, CtrlL,
                          ::testing::Values(Miejsce{"na_liscie", false}, Miejsce{"w_zachecie", true}),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
+// Colours left on by another program (`printf '\033[7;33m'`): Ctrl+L paints
+// the screen in the default colours, and leaving leaves the default pen.
+TEST_F(EkranWTerminalu, CtrlLRysujeWDomyslnychKolorach) {
+    auto p = uruchom();
+    ASSERT_TRUE(czeka_na_klawisz(*p)) << p->ekran().obraz();
+    const std::string przed = p->ekran().obraz();
+    p->ekran().wpisz("\x1b[7;33m\x1b[5;5Hwall");
+    p->wyslij("\x0c");
+    ASSERT_TRUE(p->czekaj([&] { return p->ekran().obraz() == przed; })) << p->ekran().obraz();
+    EXPECT_EQ(p->ekran().komorki_z_atrybutami(Obszar{1, 30, 1, 120}), 0u);
+    p->ekran().wpisz("\x1b[1;41m");
+    ASSERT_NO_FATAL_FAILURE(zakoncz(*p));
+    EXPECT_TRUE(p->ekran().pioro_domyslne());
+}
+
 // Ctrl+Z (or SIGTSTP from outside): the terminal as the shell left it while
 // the program is stopped, and key mode with the same screen after it continues.
 struct Zatrzymanie {

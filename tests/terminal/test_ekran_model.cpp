@@ -114,7 +114,7 @@ TEST(EkranModel, PoZapomnieniuRysujeWszystkoOdNowaNaZepsutymEkranie) {
     m.zapomnij();
     const std::string odswiezenie = m.aktualizacja();
     ekran.zapisz(odswiezenie);
-    EXPECT_EQ(odswiezenie.rfind("\x1b[2J", 0), 0u) << "a repaint clears first";
+    EXPECT_EQ(odswiezenie.rfind("\x1b[0m\x1b[2J", 0), 0u) << "a repaint resets the attributes and clears first";
     EXPECT_EQ(ekran.obraz(), przed);
     EXPECT_EQ(ekran.kursor_kolumna(), 102);
     EXPECT_EQ(ekran.kursor_wiersz(), 14);
@@ -175,6 +175,126 @@ TEST(EkranModel, ProstokatWokolZmian) {
     EXPECT_EQ(p->wiersz_do, 21);
     EXPECT_EQ(m.znak(4, 3), U'*');
     EXPECT_FALSE(m.zmieniony_prostokat().has_value());
+}
+
+// A row written again with less text: what is left of the old text is erased
+// from the first cell after the new text on, not one cell sooner.
+TEST(EkranModel, KrotszyWierszKasujeOdWlasciwejKomorki) {
+    struct Przypadek {
+        const char* opis;
+        std::string przed;
+        std::string po;   // written at the same place
+    };
+    const Przypadek przypadki[] = {
+        {"shorter text, then blanks", "abcdefgh", "abc     "},
+        {"a blank row", "Beschreiben nr 3: 3", std::string(19, ' ')},
+        {"one character left", "12345678", "1       "},
+        {"up to the last column", std::string(57, 'x'), std::string(1, 'x').append(56, ' ')},
+    };
+    for (const auto& p : przypadki) {
+        EkranModel m(KOLUMNY, WIERSZE, true);
+        EkranVterm ekran(30, 120);
+        m.gotoxy(45, 1);
+        m.pisz("DREIECKE");   // something else on the screen, so that no clear is shorter
+        m.gotoxy(61, 14);
+        m.pisz(p.przed);
+        ekran.zapisz(m.aktualizacja());
+        m.gotoxy(61, 14);
+        m.pisz(p.po);
+        const std::string bajty = m.aktualizacja();
+        ekran.zapisz(bajty);
+        EXPECT_EQ(bajty.find("\x1b[2J"), std::string::npos) << p.opis << ": an update, not a repaint";
+        // The row as the emulator shows it: trailing blanks dropped.
+        std::string wiersz(60, ' ');
+        wiersz.append(p.po);
+        while (!wiersz.empty() && wiersz.back() == ' ') wiersz.pop_back();
+        wiersz.push_back('\n');
+        EXPECT_EQ(ekran.obraz(Obszar{14, 14, 1, 120}), wiersz)
+            << p.opis << "\n" << bajty;
+    }
+}
+
+// A control byte would move the terminal's cursor behind the model's back:
+// each one, DEL too, shows as '?'.
+TEST(EkranModel, BajtySterujaceJakoZnakZapytania) {
+    for (const bool utf8 : {true, false}) {
+        EkranModel m(KOLUMNY, WIERSZE, utf8);
+        EkranVterm ekran(30, 120);
+        m.gotoxy(1, 5);
+        m.pisz("a\x7f" "b\x01\x1b[2Jc\rd\x08" "e\x7f");
+        ekran.zapisz(m.aktualizacja());
+        EXPECT_EQ(ekran.wiersz(5), "a?b??[2Jc?d?e?") << (utf8 ? "UTF-8" : "bytes");
+        EXPECT_EQ(m.komorka(2, 5), "?");
+        EXPECT_EQ(ekran.kursor_kolumna(), 15);
+    }
+}
+
+// A terminal that changed size has reflowed or cut what it showed: the next
+// update paints the whole screen again, whatever it showed before.
+TEST(EkranModel, NowyRozmiarOknaRysujeWszystkoOdNowa) {
+    EkranModel m(KOLUMNY, WIERSZE, true);
+    m.okno(120, 30);
+    EkranVterm ekran(30, 120);
+    m.gotoxy(45, 1);
+    m.pisz("DREIECKE");
+    m.gotoxy(70, 14);
+    m.pisz("Gib die Nummer (od 1 do 973): ");
+    ekran.zapisz(m.aktualizacja());
+    const std::string przed = ekran.obraz();
+
+    ekran.zmien_rozmiar(30, 118);
+    ekran.wpisz("\x1b[1;1Hreflowed\x1b[14;70Hjunk");
+    m.okno(118, 30);
+    ekran.zapisz(m.aktualizacja());
+    EXPECT_EQ(ekran.obraz(), przed);
+    EXPECT_EQ(ekran.kursor_kolumna(), 100);
+    EXPECT_EQ(ekran.kursor_wiersz(), 14);
+}
+
+// Colours left on by someone else (a shell, `printf '\033[7;33m'`) never fill
+// the screens: the first paint and every repaint reset the attributes first,
+// and leaving resets them for whoever comes next.
+TEST(EkranModel, AtrybutyDomyslnePrzyRysowaniuOdNowaIKoncu) {
+    EkranModel m(KOLUMNY, WIERSZE, true);
+    EkranVterm ekran(30, 120);
+    const Obszar wszystko{1, 30, 1, 120};
+    ekran.wpisz("\x1b[7;33m");
+    m.gotoxy(45, 1);
+    m.pisz("DREIECKE");
+    ekran.zapisz(m.aktualizacja());
+    EXPECT_TRUE(ekran.zawiera("DREIECKE"));
+    EXPECT_EQ(ekran.komorki_z_atrybutami(wszystko), 0u) << "first paint";
+
+    ekran.wpisz("\x1b[41m\x1b[5;5Hwall\x1b[7m");
+    m.zapomnij();
+    ekran.zapisz(m.aktualizacja());
+    EXPECT_FALSE(ekran.zawiera("wall"));
+    EXPECT_EQ(ekran.komorki_z_atrybutami(wszystko), 0u) << "repaint";
+
+    ekran.wpisz("\x1b[1;32m");
+    ekran.zapisz(m.na_koniec());
+    EXPECT_TRUE(ekran.pioro_domyslne()) << "leaving";
+}
+
+// Leaving puts the cursor in column 1 below the screens, or on the window's
+// last row when the window has none below them.
+TEST(EkranModel, KursorNaKoncuWOstatnimWierszuOkna) {
+    struct Przypadek {
+        int wiersze_okna;   // 0: the terminal reports no size
+        std::string bajty;
+    };
+    const Przypadek przypadki[] = {
+        {0, "\x1b[0m\x1b[28;1H"},
+        {30, "\x1b[0m\x1b[28;1H"},
+        {28, "\x1b[0m\x1b[28;1H"},
+        {27, "\x1b[0m\x1b[27;1H"},
+        {24, "\x1b[0m\x1b[24;1H"},
+    };
+    for (const auto& p : przypadki) {
+        EkranModel m(KOLUMNY, WIERSZE, true);
+        m.okno(p.wiersze_okna == 0 ? 0 : 120, p.wiersze_okna);
+        EXPECT_EQ(m.na_koniec(), p.bajty) << p.wiersze_okna << " rows";
+    }
 }
 
 }  // namespace

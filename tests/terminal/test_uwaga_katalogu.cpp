@@ -8,6 +8,7 @@
 
 #include "ekrany/uwaga_katalogu.h"
 #include "katalog/stan.h"
+#include "terminal/ekran_model.h"
 #include "terminal/systemowa.h"
 
 namespace {
@@ -85,6 +86,40 @@ TEST(UwagaKatalogu, DlugiFolderMiesciSie) {
     EXPECT_EQ(linie[2].size(), static_cast<std::size_t>(dreiecke::KOLUMNY_EKRANU - 2));
     EXPECT_EQ(linie[2].substr(0, 4), "...o");
     EXPECT_EQ(linie[2].substr(linie[2].size() - koniec.size()), koniec);
+}
+
+// A folder name in UTF-8 is cut between characters, to the screen's width in
+// cells: the notice drawn through the screen model shows no broken character
+// and ends at the last column.
+TEST(UwagaKatalogu, DlugiFolderUtf8CietyPoZnakach) {
+    struct Przypadek {
+        const char* opis;
+        std::string znak;   // repeated to make the folder's name
+    };
+    const Przypadek przypadki[] = {
+        {"two-byte umlaut", "\xc3\xa4"},
+        {"three-byte euro sign", "\xe2\x82\xac"},
+        {"four-byte character", "\xf0\x9f\x93\x90"},
+        {"ASCII and umlaut mixed", "o\xc3\xb6"},
+    };
+    for (const auto& p : przypadki) {
+        std::string folder = "/";
+        for (int i = 0; i < 150; ++i) folder += p.znak;
+        RaportKatalogu r = raport(folder);
+        r.pliki[2].odczyt = Odczyt::brak;
+        r.pliki[2].liczby = 0;
+        const std::string linia = dreiecke::linie_uwagi(r)[2];
+
+        dreiecke::EkranModel ekran(dreiecke::KOLUMNY_EKRANU, dreiecke::WIERSZE_EKRANU, true);
+        ekran.gotoxy(3, 1);
+        ekran.pisz(linia);
+        EXPECT_EQ(ekran.kursor_kolumna(), dreiecke::KOLUMNY_EKRANU + 1) << p.opis << ": ends at the last column";
+        std::string widoczny;
+        for (int k = 3; k <= dreiecke::KOLUMNY_EKRANU; ++k) widoczny += ekran.komorka(k, 1);
+        EXPECT_EQ(widoczny, linia) << p.opis << ": every cell as written, none replaced";
+        EXPECT_EQ(linia.substr(0, 3), "...") << p.opis;
+        EXPECT_TRUE(linia.ends_with(p.znak + "/wys_ha.txt: fehlt")) << p.opis;
+    }
 }
 
 }  // namespace

@@ -36,6 +36,11 @@ TEST(WpisZWiersza, ReadsTheNumberAtTheStartOfTheLine) {
         {"above the range", "99999999999999999999\n", liczba(2147483647)},
         {"below the range", "-99999999999999999999\n", liczba(-2147483647 - 1)},
         {"the limits themselves", "-2147483648\n", liczba(-2147483647 - 1)},
+        // 2^64 + 1 and 2^64 + 500: a value that wrapped at 64 bits would land
+        // inside the 32-bit range.
+        {"20 digits clamp, never wrap", "18446744073709551617\n", liczba(2147483647)},
+        {"20 digits, a wrap would give 500", "18446744073709552116\n", liczba(2147483647)},
+        {"20 digits below the range", "-18446744073709551617\n", liczba(-2147483647 - 1)},
         {"Ctrl+Z first: end of input", "\x1a\n", KONIEC},
         {"Ctrl+Z after a number is just the rest", "7\x1a\n", liczba(7)},
     };
@@ -54,19 +59,21 @@ TEST(WpisZWiersza, CtrlZIsAnOrdinaryCharacterWhereItEndsNothing) {
     EXPECT_EQ(w->rodzaj, Wpis::Rodzaj::nie_liczba);
 }
 
-// Scripted keys, and a screen model for what the entry echoes.
-class KonsolaZKlawiszami : public Konsola {
-public:
-    explicit KonsolaZKlawiszami(std::vector<int> klawisze) : klawisze_(std::move(klawisze)) {}
-    void gotoxy(int kolumna, int wiersz) override { ekran.gotoxy(kolumna, wiersz); }
-    void pisz(std::string_view tekst) override { ekran.pisz(tekst); }
-    void czysc_ekran() override { ekran.czysc(); }
-    int czytaj_klawisz() override {
-        return nastepny_ < klawisze_.size() ? klawisze_[nastepny_++] : KONIEC_WEJSCIA;
-    }
-    int czytaj_klawisz_w_czasie(int) override { return czytaj_klawisz(); }
-    Wpis czytaj_liczbe() override { return {}; }
+// Keys fed one at a time to the entry, echoing into a screen model.
+struct Wpisywanie {
+    EkranModel ekran{117, 27, true};
+    EdycjaWpisu edycja{ekran, 100, 14, true};
 
+    Wpisywanie() {
+        ekran.gotoxy(70, 14);
+        ekran.pisz("Gib die Nummer (od 1 do 973): ");
+    }
+    // The entry once a key ended it; the end of input when the keys ran out.
+    Wpis wpisz(const std::vector<int>& klawisze) {
+        for (const int kod : klawisze)
+            if (const auto w = edycja.klawisz(kod)) return *w;
+        return edycja.klawisz(KONIEC_WEJSCIA).value_or(Wpis{});
+    }
     // Row 14 from column 100 to the screen's edge.
     std::string echo() const {
         std::string wynik;
@@ -74,12 +81,6 @@ public:
         while (!wynik.empty() && wynik.back() == ' ') wynik.pop_back();
         return wynik;
     }
-
-    EkranModel ekran{117, 27, true};
-
-private:
-    std::vector<int> klawisze_;
-    std::size_t nastepny_ = 0;
 };
 
 std::vector<int> klawisze(std::string_view tekst) { return {tekst.begin(), tekst.end()}; }
@@ -112,15 +113,41 @@ TEST(WpisZKlawiszy, EditsEchoesAndReadsTheWholeLine) {
         {"the rules apply to the whole line", klawisze(std::string(30, ' ') + "-3\r"), liczba(-3), ""},
     };
     for (const auto& p : przypadki) {
-        KonsolaZKlawiszami k(p.klawisze);
-        k.gotoxy(70, 14);
-        k.pisz("Gib die Nummer (od 1 do 973): ");
-        const Wpis w = wpis_z_klawiszy(k, 100, 14, true);
+        Wpisywanie k;
+        const Wpis w = k.wpisz(p.klawisze);
         ASSERT_TRUE(p.wynik.has_value());
         EXPECT_EQ(w.rodzaj, p.wynik->rodzaj) << p.opis;
         EXPECT_EQ(w.wartosc, p.wynik->wartosc) << p.opis;
         EXPECT_EQ(k.echo(), p.echo) << p.opis;
         EXPECT_EQ(k.ekran.komorka(99, 14), " ") << p.opis << ": the prompt stays";
+    }
+}
+
+// Where the cursor waits while the entry is typed: behind the last character,
+// also after Backspace and Ctrl+U took characters back.
+TEST(WpisZKlawiszy, KursorZaOstatnimZnakiem) {
+    struct Przypadek {
+        const char* opis;
+        std::vector<int> klawisze;
+        int kolumna;
+    };
+    const Przypadek przypadki[] = {
+        {"nothing typed", {}, 100},
+        {"two digits", klawisze("59"), 102},
+        {"Backspace", klawisze("59\x7f"), 101},
+        {"Ctrl+H", klawisze("59\b"), 101},
+        {"Backspace to the prompt", klawisze("5\x7f"), 100},
+        {"Backspace on nothing", klawisze("\x7f"), 100},
+        {"Backspace, then a digit", klawisze("59\x7f" "3"), 102},
+        {"Ctrl+U", klawisze("123\x15"), 100},
+        {"blank line: back at the prompt", klawisze("  \r"), 100},
+    };
+    for (const auto& p : przypadki) {
+        Wpisywanie k;
+        k.ekran.gotoxy(100, 14);
+        for (const int kod : p.klawisze) ASSERT_FALSE(k.edycja.klawisz(kod).has_value()) << p.opis;
+        EXPECT_EQ(k.ekran.kursor_kolumna(), p.kolumna) << p.opis;
+        EXPECT_EQ(k.ekran.kursor_wiersz(), 14) << p.opis;
     }
 }
 
