@@ -20,17 +20,6 @@ void sprawdz(bool warunek) {
     if (!warunek) std::abort();
 }
 
-std::string obraz_modelu(const dreiecke::EkranModel& m, int kolumny, int wiersze) {
-    std::string wynik;
-    for (int w = 1; w <= wiersze; ++w) {
-        std::string linia;
-        for (int k = 1; k <= kolumny; ++k) linia += m.komorka(k, w);
-        while (!linia.empty() && linia.back() == ' ') linia.pop_back();
-        wynik += linia + '\n';
-    }
-    return wynik;
-}
-
 struct Bajty {
     const uint8_t* p;
     std::size_t n;
@@ -92,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
                 const int widoczne_k = std::min(KOLUMNY, okno_k);
                 const int widoczne_w = std::min(WIERSZE, okno_w);
                 sprawdz(ekran.obraz(testy::Obszar{1, widoczne_w, 1, widoczne_k}) ==
-                        obraz_modelu(m, widoczne_k, widoczne_w));
+                        testy::obraz_modelu(m, widoczne_k, widoczne_w));
                 sprawdz(ekran.kursor_kolumna() == std::min(m.kursor_kolumna(), okno_k));
                 sprawdz(ekran.kursor_wiersz() == std::min(m.kursor_wiersz(), okno_w));
                 sprawdz(m.aktualizacja().empty());

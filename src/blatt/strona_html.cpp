@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "arith/liczby_tekst.h"
+#include "arith/ucieczka_xml.h"
 #include "arith/zlacz.h"
 #include "blatt/rysunek_zadania.h"
 
@@ -38,20 +39,6 @@ p { margin: 0 0 1.5mm; }
 .loesung svg { display: block; }
 .hinweis { font-size: 9pt; }
 )";
-
-std::string ucieczka(const std::string& t) {
-    std::string w;
-    for (const char z : t) {
-        switch (z) {
-            case '&': w += "&amp;"; break;
-            case '<': w += "&lt;"; break;
-            case '>': w += "&gt;"; break;
-            case '"': w += "&quot;"; break;
-            default: w += z;
-        }
-    }
-    return w;
-}
 
 std::string lista(const std::vector<Wartosc>& wartosci) {
     std::string w;
@@ -115,7 +102,7 @@ std::string strona_html(const Arkusz& a, const Stan& s) {
                 rysunek_zadania(*roboczy, a.grupy[g][i], zlacz("g", nazwa_grupy(g), std::to_string(i + 1), "-")));
     }
     const bool kilka = a.grupy.size() > 1;
-    const std::string tytul = ucieczka(a.titel);
+    const std::string tytul = ucieczka_xml(a.titel);
 
     std::string w = zlacz("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>", tytul,
                           "</title>\n<style>\n", STYL, "</style>\n</head>\n<body>\n");

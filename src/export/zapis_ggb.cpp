@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "arith/ucieczka_xml.h"
 #include "export/zip.h"
 
 namespace dreiecke::rysunek {
@@ -37,20 +38,6 @@ std::string rzeczywista(double v) {
     return t;
 }
 
-std::string ucieczka(const std::string& t) {
-    std::string w;
-    for (char z : t) {
-        switch (z) {
-            case '&': w += "&amp;"; break;
-            case '<': w += "&lt;"; break;
-            case '>': w += "&gt;"; break;
-            case '"': w += "&quot;"; break;
-            default: w += z;
-        }
-    }
-    return w;
-}
-
 size_t znaki_utf8(const std::string& t) {
     return static_cast<size_t>(std::count_if(t.begin(), t.end(), [](char z) { return (z & 0xC0) != 0x80; }));
 }
@@ -70,14 +57,14 @@ constexpr int NAZWA = 0;
 constexpr int WARTOSC = 2;
 
 std::string element(const char* typ, const std::string& nazwa, const std::string& wnetrze) {
-    return std::string("<element type=\"") + typ + "\" label=\"" + ucieczka(nazwa) + "\">\n" + wnetrze + "</element>\n";
+    return std::string("<element type=\"") + typ + "\" label=\"" + ucieczka_xml(nazwa) + "\">\n" + wnetrze + "</element>\n";
 }
 
 std::string polecenie(const char* nazwa, const std::vector<std::string>& wejscie,
                       const std::vector<std::string>& wyjscie) {
     const auto lista = [](const std::vector<std::string>& v) {
         std::string t;
-        for (size_t i = 0; i < v.size(); ++i) t += " a" + std::to_string(i) + "=\"" + ucieczka(v[i]) + "\"";
+        for (size_t i = 0; i < v.size(); ++i) t += " a" + std::to_string(i) + "=\"" + ucieczka_xml(v[i]) + "\"";
         return t;
     };
     return std::string("<command name=\"") + nazwa + "\">\n\t<input" + lista(wejscie) + "/>\n\t<output" +
@@ -252,7 +239,7 @@ private:
         for (size_t i = 0; i < m.teksty.size(); ++i) {
             const Etykieta& t = *m.teksty[i];
             const double y = y_tekstow_ - GGB_WIERSZ * static_cast<double>(i + 1) / skala_;
-            w += "<expression label=\"" + t.nazwa() + "\" exp=\"&quot;" + ucieczka(t.tresc) + "&quot;\"/>\n";
+            w += "<expression label=\"" + t.nazwa() + "\" exp=\"&quot;" + ucieczka_xml(t.tresc) + "&quot;\"/>\n";
             w += element("text", t.nazwa(),
                          pokaz(true) + kolor(CZARNY, "0.0") + tryb_etykiety(NAZWA) + "\t<startPoint x=\"" +
                              rzeczywista(x) + "\" y=\"" + rzeczywista(y) + "\" z=\"1.0\"/>\n");

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "arith/liczby_tekst.h"
+#include "arith/ucieczka_xml.h"
 #include "export/uklad_etykiet.h"
 
 namespace dreiecke::rysunek {
@@ -37,20 +38,6 @@ std::string liczba_mm(double v) {
 
 std::string x_svg(double x) { return dokladnie(x); }
 std::string y_svg(double y) { return dokladnie(-y); }   // SVG's y axis points down
-
-std::string ucieczka(const std::string& t) {
-    std::string w;
-    for (char z : t) {
-        switch (z) {
-            case '&': w += "&amp;"; break;
-            case '<': w += "&lt;"; break;
-            case '>': w += "&gt;"; break;
-            case '"': w += "&quot;"; break;
-            default: w += z;
-        }
-    }
-    return w;
-}
 
 // Box in the file's coordinates, y up.
 struct Ramka {
@@ -154,7 +141,7 @@ public:
         const auto a = punkt(o.od);
         const auto b = punkt(o.do_);
         if (!a || !b) return;
-        linia("<line id=\"" + ucieczka(o.nazwa) + "\" x1=\"" + x_svg(a->x) + "\" y1=\"" + y_svg(a->y) + "\" x2=\"" +
+        linia("<line id=\"" + ucieczka_xml(o.nazwa) + "\" x1=\"" + x_svg(a->x) + "\" y1=\"" + y_svg(a->y) + "\" x2=\"" +
               x_svg(b->x) + "\" y2=\"" + y_svg(b->y) + "\" stroke-width=\"" + krotko(SVG_GRUBOSC_MM / m_) + "\"/>");
     }
     // The square sits in the corner at the vertex, along both legs; on a short
@@ -171,7 +158,7 @@ public:
         const double ax = w->x + bok * ux / lu, ay = w->y + bok * uy / lu;
         const double bx = w->x + bok * vx / lv, by = w->y + bok * vy / lv;
         const double cx = ax + bok * vx / lv, cy = ay + bok * vy / lv;
-        linia("<polyline id=\"" + ucieczka(k.nazwa) + "\" points=\"" + x_svg(ax) + "," + y_svg(ay) + " " + x_svg(cx) +
+        linia("<polyline id=\"" + ucieczka_xml(k.nazwa) + "\" points=\"" + x_svg(ax) + "," + y_svg(ay) + " " + x_svg(cx) +
               "," + y_svg(cy) + " " + x_svg(bx) + "," + y_svg(by) + "\" fill=\"none\" stroke-width=\"" +
               krotko(SVG_GRUBOSC_MM / 2 / m_) + "\"/>");
     }
@@ -333,13 +320,13 @@ private:
         return it->second;
     }
     void kropka(const Punkt& p) {
-        linia("<circle id=\"" + ucieczka(p.nazwa) + "\" cx=\"" + x_svg(p.x) + "\" cy=\"" + y_svg(p.y) + "\" r=\"" +
+        linia("<circle id=\"" + ucieczka_xml(p.nazwa) + "\" cx=\"" + x_svg(p.x) + "\" cy=\"" + y_svg(p.y) + "\" r=\"" +
               krotko(SVG_PROMIEN_MM / m_) + "\" stroke=\"none\" fill=\"black\"/>");
     }
     void napis(const Napis& n) {
-        linia("<text" + (n.id.empty() ? std::string() : " id=\"" + ucieczka(n.id) + "\"") + " x=\"" +
+        linia("<text" + (n.id.empty() ? std::string() : " id=\"" + ucieczka_xml(n.id) + "\"") + " x=\"" +
               krotko(vx_ + n.x / m_) + "\" y=\"" + krotko(vy_ + n.y / m_) + "\" font-size=\"" + krotko(n.pismo / m_) +
-              "\" stroke=\"none\" fill=\"" + (n.uwaga ? "#b00000" : "black") + "\">" + ucieczka(n.tekst) + "</text>");
+              "\" stroke=\"none\" fill=\"" + (n.uwaga ? "#b00000" : "black") + "\">" + ucieczka_xml(n.tekst) + "</text>");
     }
     void linia(const std::string& t) {
         wynik_ += t;

@@ -11,11 +11,8 @@
 #include <string>
 #include <vector>
 
-#ifdef DREIECKE_PNG
-#include <png.h>
-#endif
-
 #include "export/metryka_dejavu.h"
+#include "wspolne/obraz_png.h"
 #include "wspolne/pliki.h"
 
 namespace {
@@ -41,31 +38,6 @@ TEST(MetrykaDejaVu, TabelaUporzadkowanaICala) {
 }
 
 #if defined(DREIECKE_PNG) && !defined(_WIN32)
-struct Obraz {
-    uint32_t szer = 0, wys = 0;
-    std::vector<uint8_t> rgb;
-};
-
-Obraz czytaj_rgb(const std::filesystem::path& plik) {
-    Obraz o;
-    png_image obraz{};
-    obraz.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&obraz, plik.string().c_str())) {
-        ADD_FAILURE() << "PNG not readable: " << obraz.message;
-        return o;
-    }
-    obraz.format = PNG_FORMAT_RGB;
-    o.rgb.resize(PNG_IMAGE_SIZE(obraz));
-    const png_color biale{255, 255, 255};
-    if (!png_image_finish_read(&obraz, &biale, o.rgb.data(), 0, nullptr)) {
-        ADD_FAILURE() << "PNG not decoded: " << obraz.message;
-        return o;
-    }
-    o.szer = obraz.width;
-    o.wys = obraz.height;
-    return o;
-}
-
 std::string xml(const std::string& t) {
     std::string w;
     for (char z : t) {
@@ -106,13 +78,13 @@ TEST(MetrykaDejaVu, SzerokosciJakURenderera) {
                                     xml(tekst) + "<tspan fill=\"red\">|</tspan></text></svg>");
         const std::string polecenie = "rsvg-convert -f png -o '" + png.string() + "' '" + svg.string() + "'";
         ASSERT_EQ(std::system(polecenie.c_str()), 0) << polecenie;
-        const Obraz o = czytaj_rgb(png);
+        const testy::ObrazPng o = testy::czytaj_png(png, true);
         ASSERT_EQ(o.szer, 2400u);
         // Redness of each column: red minus green, which black and white lack.
         std::vector<double> czerwien(o.szer, 0.0);
         for (uint32_t y = 0; y < o.wys; ++y)
             for (uint32_t x = 0; x < o.szer; ++x) {
-                const uint8_t* p = &o.rgb[(size_t{y} * o.szer + x) * 3];
+                const uint8_t* p = &o.piksele[(size_t{y} * o.szer + x) * 3];
                 czerwien[x] += std::max(0, p[0] - p[1]);
             }
         uint32_t pierwsza = o.szer, ostatnia = 0;

@@ -14,15 +14,12 @@
 #include <string>
 #include <vector>
 
-#ifdef DREIECKE_PNG
-#include <png.h>
-#endif
-
 #include "eksport/przyklad.h"
 #include "export/opis_figury.h"
 #include "export/zapis.h"
 #include "export/zapis_svg.h"
 #include "export/zapis_zir.h"
+#include "wspolne/obraz_png.h"
 #include "wspolne/pliki.h"
 
 namespace {
@@ -179,26 +176,6 @@ TEST_P(Rysunek, RozmiarNaA4) {
 }
 
 #ifdef DREIECKE_PNG
-// Grey levels, row by row; fails the test when the file cannot be read.
-std::vector<uint8_t> czytaj_png(const fs::path& plik, uint32_t& szer, uint32_t& wys) {
-    png_image obraz{};
-    obraz.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&obraz, plik.string().c_str())) {
-        ADD_FAILURE() << "PNG not readable: " << obraz.message;
-        return {};
-    }
-    obraz.format = PNG_FORMAT_GRAY;
-    std::vector<uint8_t> piksele(PNG_IMAGE_SIZE(obraz));
-    const png_color biale{255, 255, 255};
-    if (!png_image_finish_read(&obraz, &biale, piksele.data(), 0, nullptr)) {
-        ADD_FAILURE() << "PNG not decoded: " << obraz.message;
-        return {};
-    }
-    szer = obraz.width;
-    wys = obraz.height;
-    return piksele;
-}
-
 // The renderer draws every vertex where its coordinates map to in pixels, and
 // leaves the free corner of the picture white.
 TEST_P(Rysunek, RsvgRysujeWierzcholkiNaMiejscu) {
@@ -212,8 +189,9 @@ TEST_P(Rysunek, RsvgRysujeWierzcholkiNaMiejscu) {
     const std::string polecenie = "rsvg-convert -f png -w " + std::to_string(SZEROKOSC) + " -o '" + png.string() +
                                   "' '" + plik_.string() + "'";
     ASSERT_EQ(std::system(polecenie.c_str()), 0) << polecenie;
-    uint32_t szer = 0, wys = 0;
-    const std::vector<uint8_t> piksele = czytaj_png(png, szer, wys);
+    const testy::ObrazPng obraz = testy::czytaj_png(png);
+    const uint32_t szer = obraz.szer, wys = obraz.wys;
+    const std::vector<uint8_t>& piksele = obraz.piksele;
     ASSERT_EQ(szer, SZEROKOSC);
     const ViewBox vb = viewbox(svg_);
     ASSERT_NEAR(wys, SZEROKOSC * vb.h / vb.w, 1.0);

@@ -14,7 +14,6 @@
 #include <vector>
 
 #ifndef _WIN32
-#include <grp.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -26,6 +25,7 @@
 #include "eksport/przyklad.h"
 #include "export/zapis.h"
 #include "wspolne/pliki.h"
+#include "wspolne/proces_potomny.h"
 
 namespace {
 
@@ -112,39 +112,16 @@ std::string komunikat(const fs::path& folder, const char* nazwa, const std::stri
 // and a line end.
 std::vector<BladZapisu> w_procesie_potomnym(const std::function<bool()>& przygotuj,
                                             const std::function<std::vector<BladZapisu>()>& zapisy) {
-    int rura[2];
-    if (::pipe(rura) != 0) {
-        ADD_FAILURE() << "no pipe";
-        return {};
-    }
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(rura[0]);
-        if (!przygotuj()) ::_exit(3);
+    const std::optional<std::string> tekst = testy::w_procesie_potomnym(przygotuj, [&] {
         std::string wynik;
         for (const BladZapisu& b : zapisy()) wynik += b ? "b" + *b + "\n" : std::string("o");
-        for (std::string_view reszta = wynik; !reszta.empty();) {
-            const ssize_t n = ::write(rura[1], reszta.data(), reszta.size());
-            if (n <= 0) ::_exit(4);
-            reszta.remove_prefix(static_cast<std::size_t>(n));
-        }
-        ::_exit(0);
-    }
-    ::close(rura[1]);
-    std::string odebrane;
-    char bufor[512];
-    for (ssize_t n; (n = ::read(rura[0], bufor, sizeof bufor)) != 0;) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
-        odebrane.append(bufor, static_cast<std::size_t>(n));
-    }
-    ::close(rura[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        ADD_FAILURE() << "child process ended with status " << status;
+        return wynik;
+    });
+    if (!tekst) {
+        ADD_FAILURE() << "child process failed";
         return {};
     }
+    const std::string& odebrane = *tekst;
     std::vector<BladZapisu> wyniki;
     for (std::size_t i = 0; i < odebrane.size();) {
         if (odebrane[i] == 'o') {
@@ -157,16 +134,6 @@ std::vector<BladZapisu> w_procesie_potomnym(const std::function<bool()>& przygot
         }
     }
     return wyniki;
-}
-
-// nobody and nogroup (or nobody's own group), without any other group.
-bool jako_nobody() {
-    const passwd* kto = ::getpwnam("nobody");
-    if (!kto) return false;
-    const group* grupa = ::getgrnam("nogroup");
-    const gid_t gid = grupa ? grupa->gr_gid : kto->pw_gid;
-    return ::setgroups(0, nullptr) == 0 && ::setresgid(gid, gid, gid) == 0 &&
-           ::setresuid(kto->pw_uid, kto->pw_uid, kto->pw_uid) == 0;
 }
 
 // Writes past 64 bytes fail with EFBIG; the signal is ignored as the program
@@ -292,7 +259,7 @@ TEST_P(PodrzuconeWewspolnymFolderze, NobodyNieZapisujePrzezNie) {
     fs::permissions(m.folder(), fs::perms::all | fs::perms::sticky_bit);
     const std::set<std::string> podrzucone = podrzuc_wszedzie(m, p);
 
-    const std::vector<BladZapisu> wyniki = w_procesie_potomnym(jako_nobody, [&] { return m.zapisz_wszystkie(); });
+    const std::vector<BladZapisu> wyniki = w_procesie_potomnym(testy::jako_nobody, [&] { return m.zapisz_wszystkie(); });
     ASSERT_EQ(wyniki.size(), std::size(PLIKI));
 
     m.sprawdz_otoczenie();
@@ -356,7 +323,7 @@ TEST_P(NieudanyZapisDoFolderu, KomunikatBezPlikuTymczasowego) {
 #ifndef _WIN32
         case Kto::nobody:
             if (const std::string powod = bez_nobody(); !powod.empty()) GTEST_SKIP() << powod;
-            wyniki = w_procesie_potomnym(jako_nobody, [&] { return m.zapisz_wszystkie(); });
+            wyniki = w_procesie_potomnym(testy::jako_nobody, [&] { return m.zapisz_wszystkie(); });
             break;
         case Kto::limit_pliku:
             wyniki = w_procesie_potomnym(z_malym_limitem_pliku, [&] { return m.zapisz_wszystkie(); });

@@ -264,4 +264,15 @@ std::string obraz_z_tekstu(std::string_view tekst) {
     return ::testing::AssertionFailure() << opis.str();
 }
 
+std::string obraz_modelu(const dreiecke::EkranModel& m, int kolumny, int wiersze) {
+    std::string wynik;
+    for (int w = 1; w <= wiersze; ++w) {
+        std::string linia;
+        for (int k = 1; k <= kolumny; ++k) linia += m.komorka(k, w);
+        while (!linia.empty() && linia.back() == ' ') linia.pop_back();
+        wynik += linia + '\n';
+    }
+    return wynik;
+}
+
 }  // namespace testy

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "terminal/ekran_model.h"
 #include "terminal/konsola_posix.h"
 
 struct VTerm;
@@ -90,6 +91,9 @@ private:
 // lines without '|' (the first and last of a raw string) are left out.
 // Trailing blanks are dropped, as in EkranVterm::obraz.
 std::string obraz_z_tekstu(std::string_view tekst);
+
+// The cells a screen model wants, as a picture in the form of EkranVterm::obraz.
+std::string obraz_modelu(const dreiecke::EkranModel& m, int kolumny, int wiersze);
 
 // For EXPECT_PRED_FORMAT3: the part of the screen equals the picture. On a
 // mismatch it shows both pictures with row numbers and marks the rows that differ.

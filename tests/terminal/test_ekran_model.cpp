@@ -19,18 +19,6 @@ using dreiecke::EkranModel;
 constexpr int KOLUMNY = 117;
 constexpr int WIERSZE = 27;
 
-// The wanted cells as a picture, the way EkranVterm shows its screen.
-std::string obraz_modelu(const EkranModel& m, int kolumny, int wiersze) {
-    std::string wynik;
-    for (int w = 1; w <= wiersze; ++w) {
-        std::string linia;
-        for (int k = 1; k <= kolumny; ++k) linia += m.komorka(k, w);
-        while (!linia.empty() && linia.back() == ' ') linia.pop_back();
-        wynik += linia + '\n';
-    }
-    return wynik;
-}
-
 // Texts that the screens write, and some that they never should: the glyph,
 // multi-byte characters, control bytes, a broken UTF-8 sequence, long lines.
 const std::vector<std::string> TEKSTY = {

@@ -1,7 +1,6 @@
 #include "terminal/wywolanie.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <poll.h>
 #include <pwd.h>
 #include <signal.h>
@@ -12,6 +11,8 @@
 #include <cerrno>
 #include <stdexcept>
 #include <thread>
+
+#include "wspolne/proces_potomny.h"
 
 namespace testy {
 
@@ -103,14 +104,7 @@ WynikWywolania wywolaj(const std::filesystem::path& folder, const std::vector<st
 
 namespace {
 
-void wyslij_tekst(int fd, const std::string& tekst) {
-    const std::string calosc = std::to_string(tekst.size()) + "\n" + tekst;
-    for (std::string_view reszta = calosc; !reszta.empty();) {
-        const ssize_t n = ::write(fd, reszta.data(), reszta.size());
-        if (n <= 0) ::_exit(4);
-        reszta.remove_prefix(static_cast<std::size_t>(n));
-    }
-}
+std::string dlugosc_i_tekst(const std::string& tekst) { return std::to_string(tekst.size()) + "\n" + tekst; }
 
 // One length-prefixed text from the front of dane.
 std::string wez_tekst(std::string_view& dane) {
@@ -128,38 +122,14 @@ std::optional<WynikWywolania> wywolaj_bez_uprawnien(const std::filesystem::path&
                                                     const std::vector<std::string>& argumenty,
                                                     std::string_view wejscie) {
     if (::geteuid() != 0) return wywolaj(folder, argumenty, wejscie);
-    const passwd* kto = ::getpwnam("nobody");
-    if (!kto) return std::nullopt;
-    const group* grupa = ::getgrnam("nogroup");
-    const gid_t gid = grupa ? grupa->gr_gid : kto->pw_gid;
-    const uid_t uid = kto->pw_uid;
-    int rura[2];
-    if (::pipe(rura) != 0) throw std::runtime_error("no pipe");
-    const pid_t pid = ::fork();
-    if (pid < 0) throw std::runtime_error("no fork");
-    if (pid == 0) {
-        ::close(rura[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 || ::setresuid(uid, uid, uid) != 0)
-            ::_exit(3);
+    if (!::getpwnam("nobody")) return std::nullopt;
+    const std::optional<std::string> tekst = w_procesie_potomnym(jako_nobody, [&] {
         const WynikWywolania w = wywolaj(folder, argumenty, wejscie);
-        wyslij_tekst(rura[1], (w.zakonczony ? "1 " : "0 ") + std::to_string(w.kod));
-        wyslij_tekst(rura[1], w.wyjscie);
-        wyslij_tekst(rura[1], w.bledy);
-        ::_exit(0);
-    }
-    ::close(rura[1]);
-    std::string odebrane;
-    char bufor[4096];
-    for (ssize_t n; (n = ::read(rura[0], bufor, sizeof bufor)) != 0;) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
-        odebrane.append(bufor, static_cast<std::size_t>(n));
-    }
-    ::close(rura[0]);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("child as nobody failed");
+        return dlugosc_i_tekst((w.zakonczony ? "1 " : "0 ") + std::to_string(w.kod)) + dlugosc_i_tekst(w.wyjscie) +
+               dlugosc_i_tekst(w.bledy);
+    });
+    if (!tekst) throw std::runtime_error("child as nobody failed");
+    const std::string& odebrane = *tekst;
     std::string_view dane = odebrane;
     const std::string stan = wez_tekst(dane);
     WynikWywolania w;

@@ -17,13 +17,10 @@
 #include <string>
 #include <vector>
 
-#ifdef DREIECKE_PNG
-#include <png.h>
-#endif
-
 #include "app/polecenie_blatt.h"
 #include "blatt/arkusz.h"
 #include "blatt/katalog_blatt.h"
+#include "wspolne/obraz_png.h"
 #include "wspolne/pliki.h"
 
 namespace {
@@ -178,9 +175,7 @@ TEST_F(Przegladarka, TidyBezBledow) {
 }
 
 #ifdef DREIECKE_PNG
-struct Obraz {
-    uint32_t szer = 0, wys = 0;
-    std::vector<uint8_t> piksele;   // grey levels, row by row
+struct Obraz : testy::ObrazPng {
     bool ciemny(long x, long y) const {
         // The pixel or a neighbour: the figure's place is rounded to whole pixels.
         for (long dy = -1; dy <= 1; ++dy)
@@ -193,25 +188,7 @@ struct Obraz {
     }
 };
 
-Obraz czytaj_png(const fs::path& plik) {
-    Obraz o;
-    png_image obraz{};
-    obraz.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&obraz, plik.string().c_str())) {
-        ADD_FAILURE() << "PNG not readable: " << obraz.message;
-        return o;
-    }
-    obraz.format = PNG_FORMAT_GRAY;
-    o.piksele.resize(PNG_IMAGE_SIZE(obraz));
-    const png_color biale{255, 255, 255};
-    if (!png_image_finish_read(&obraz, &biale, o.piksele.data(), 0, nullptr)) {
-        ADD_FAILURE() << "PNG not decoded: " << obraz.message;
-        return o;
-    }
-    o.szer = obraz.width;
-    o.wys = obraz.height;
-    return o;
-}
+Obraz czytaj_png(const fs::path& plik) { return {testy::czytaj_png(plik)}; }
 
 struct Px {
     double x, y;
