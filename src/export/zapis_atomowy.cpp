@@ -1,7 +1,11 @@
 #include "export/zapis_atomowy.h"
 
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <mutex>
 #include <random>
+#include <thread>
 
 #include "arith/zlacz.h"
 #include "export/zapis_atomowy_system.h"
@@ -52,22 +56,88 @@ BladZapisu zapisz_plik(const std::string& folder, const std::string& nazwa, cons
     return std::nullopt;
 }
 
+// The batch's writer: one thread that writes the temporary files in the
+// order they were handed over, so that building the next file's content and
+// writing the last one's go on at the same time.
+struct ZapisWsadowy::Pisarz {
+    struct Plik {
+        std::size_t numer;
+        std::string nazwa, tresc;
+    };
+
+    Pisarz(zapis_atomowy::Wsad& wsad, std::vector<BladZapisu>& bledy, const std::vector<std::string>& cele)
+        : watek([this, &wsad, &bledy, &cele] { pracuj(wsad, bledy, cele); }) {}
+    ~Pisarz() { zatrzymaj(); }
+
+    void dodaj(Plik plik) {
+        {
+            const std::lock_guard blokada(mutex);
+            kolejka.push_back(std::move(plik));
+        }
+        sygnal.notify_one();
+    }
+
+    // Every file handed over is written (or failed) once this returns.
+    void zatrzymaj() {
+        {
+            const std::lock_guard blokada(mutex);
+            koniec = true;
+        }
+        sygnal.notify_one();
+        if (watek.joinable()) watek.join();
+    }
+
+    void pracuj(zapis_atomowy::Wsad& wsad, std::vector<BladZapisu>& bledy, const std::vector<std::string>& cele) {
+        for (;;) {
+            Plik plik;
+            {
+                std::unique_lock blokada(mutex);
+                sygnal.wait(blokada, [this] { return koniec || !kolejka.empty(); });
+                if (kolejka.empty()) return;
+                plik = std::move(kolejka.front());
+                kolejka.pop_front();
+            }
+            const std::optional<std::string> przyczyna = wsad.przygotuj(plik.nazwa, plik.tresc, false);
+            // The caller reads the messages only after zatrzymaj(), and grows
+            // both vectors only under the lock before handing a file over.
+            const std::lock_guard blokada(mutex);
+            if (przyczyna) bledy[plik.numer] = komunikat(cele[plik.numer], *przyczyna);
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable sygnal;
+    std::deque<Plik> kolejka;
+    bool koniec = false;
+    std::thread watek;   // last: it starts once everything above exists
+};
+
 ZapisWsadowy::ZapisWsadowy(const std::string& folder)
     : folder_(folder), wsad_(std::make_unique<zapis_atomowy::Wsad>(folder)), poprzedni_(g_biezacy) {
+    pisarz_ = std::make_unique<Pisarz>(*wsad_, bledy_, cele_);
     g_biezacy = this;
 }
 
-ZapisWsadowy::~ZapisWsadowy() { g_biezacy = poprzedni_; }
+ZapisWsadowy::~ZapisWsadowy() {
+    pisarz_.reset();
+    g_biezacy = poprzedni_;
+}
 
 ZapisWsadowy* ZapisWsadowy::biezacy() { return g_biezacy; }
 
 void ZapisWsadowy::dodaj(const std::string& nazwa, std::string_view tresc) {
-    cele_.push_back(sciezka_celu(folder_, nazwa).string());
-    const std::optional<std::string> przyczyna = wsad_->przygotuj(nazwa, tresc, false);
-    bledy_.push_back(przyczyna ? BladZapisu(komunikat(cele_.back(), *przyczyna)) : std::nullopt);
+    std::size_t numer = 0;
+    {
+        const std::lock_guard blokada(pisarz_->mutex);
+        numer = bledy_.size();
+        cele_.push_back(sciezka_celu(folder_, nazwa).string());
+        bledy_.emplace_back();
+    }
+    pisarz_->dodaj({numer, nazwa, std::string(tresc)});
 }
 
 std::vector<BladZapisu> ZapisWsadowy::zakoncz() {
+    pisarz_->zatrzymaj();
     bool przemianowane = false;
     const std::optional<std::string> dane = wsad_->utrwal_dane();
     for (std::size_t i = 0; i < bledy_.size(); ++i) {

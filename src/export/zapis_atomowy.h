@@ -45,18 +45,21 @@ public:
     // The innermost live batch, or null.
     static ZapisWsadowy* biezacy();
 
-    // Writes the temporary file for nazwa now; nothing carries a final name
-    // until zakoncz().
+    // Hands the temporary file for nazwa to the batch's writer, which writes
+    // it while the caller builds the next; nothing carries a final name until
+    // zakoncz().
     void dodaj(const std::string& nazwa, std::string_view tresc);
     // Finishes the batch: per dodaj() in its order, the result zapisz_plik
     // would have given.
     std::vector<BladZapisu> zakoncz();
 
 private:
+    struct Pisarz;
     std::string folder_;
     std::unique_ptr<zapis_atomowy::Wsad> wsad_;
     std::vector<std::string> cele_;   // folder/nazwa, as the messages name them
     std::vector<BladZapisu> bledy_;
+    std::unique_ptr<Pisarz> pisarz_;   // after wsad_: it stops before the files go
     ZapisWsadowy* poprzedni_;
 };
 

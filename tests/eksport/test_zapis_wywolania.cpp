@@ -93,19 +93,22 @@ public:
     Zapisy zapisy;
 };
 
-// A fixed suffix for the first `ile` tries, then random ones.
+// Each file meets the fixed suffix on its first `ile` tries in a row, then a
+// random one. Files are tried one after another, so the pattern repeats every
+// ile + 1 tries; at PROBY_NAZWY every try meets it.
 int g_stale_proby = 0;
+int g_proba = 0;
 std::string staly_przyrostek() {
-    if (g_stale_proby > 0) {
-        --g_stale_proby;
-        return ".AAAAAAAA";
-    }
+    const int proba = g_proba++;
+    if (g_stale_proby >= za::PROBY_NAZWY || proba % (g_stale_proby + 1) < g_stale_proby) return ".AAAAAAAA";
     return za::losowy_przyrostek();
 }
+
 class StalaNazwa {
 public:
     explicit StalaNazwa(int ile) {
         g_stale_proby = ile;
+        g_proba = 0;
         za::przyrostek_tymczasowy = staly_przyrostek;
     }
     ~StalaNazwa() { za::przyrostek_tymczasowy = za::losowy_przyrostek; }
@@ -189,11 +192,10 @@ TEST_P(ZapisWywolania, PodrzuconeNaZnanejNazwieTymczasowej) {
                         wyniki.push_back(dreiecke::zapisz_plik(folder.string(), nazwa, tresc(nazwa)));
                     }
                 } else {
+                    // The batch's writer tries the files in order, after dodaj() returns.
+                    StalaNazwa s(stale);
                     dreiecke::ZapisWsadowy wsad(folder.string());
-                    for (const char* nazwa : NAZWY) {
-                        StalaNazwa s(stale);
-                        wsad.dodaj(nazwa, tresc(nazwa));
-                    }
+                    for (const char* nazwa : NAZWY) wsad.dodaj(nazwa, tresc(nazwa));
                     wyniki = wsad.zakoncz();
                 }
             }
@@ -303,6 +305,7 @@ TEST_P(SygnalWTrakcieWsadu, UsuwaTymczasowe) {
             nazwa.insert(0, 1, 'p');
             wsad.dodaj(nazwa, "x");
         }
+        wsad.zakoncz();
         ::_exit(0);   // not reached: the signal ends the child
     }
     ::close(rura[1]);
