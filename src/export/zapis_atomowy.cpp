@@ -88,6 +88,7 @@ struct ZapisWsadowy::Pisarz {
     }
 
     void pracuj(zapis_atomowy::Wsad& wsad, std::vector<BladZapisu>& bledy, const std::vector<std::string>& cele) {
+        zapis_atomowy::watek_pisarza();
         for (;;) {
             Plik plik;
             {

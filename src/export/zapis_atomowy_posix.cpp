@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -102,10 +103,22 @@ static_assert(std::atomic<int>::is_always_lock_free, "used from a signal handler
 // Removes the temporary files, then does what was set before: another
 // handler (the terminal's, which puts the screen back and ends the program)
 // or the default action, by the same signal once this handler returns.
+//
+// A batch's writer thread keeps these signals blocked, so they reach the
+// main thread; the handler there stops the writer at its next step and waits
+// until it is out of the step it is in, so that no file comes into being
+// after the list was read.
+std::atomic<int> g_kroki_pisarza{0};
+std::atomic<bool> g_stoj{false};
+thread_local bool t_pisarz = false;
+
 void po_sygnale(int sygnal, siginfo_t* info, void* kontekst) {
     if (g_w_kroku.load() > 0) {
         g_odlozony.store(sygnal);
         return;
+    }
+    g_stoj.store(true);
+    while (g_kroki_pisarza.load() > 0) {
     }
     usun_tymczasowe();
     const struct sigaction& poprzednia = g_poprzednie[sygnal];
@@ -117,6 +130,8 @@ void po_sygnale(int sygnal, siginfo_t* info, void* kontekst) {
         ::signal(sygnal, SIG_DFL);
         ::raise(sygnal);
     }
+    // An earlier handler that did not end the program: the writer goes on.
+    g_stoj.store(false);
 }
 
 sigset_t sygnaly_konca() {
@@ -154,8 +169,24 @@ void oddaj_sygnaly() {
 // removed, and the list told so): a signal meanwhile waits for its end.
 class BezSygnalow {
 public:
-    BezSygnalow() { g_w_kroku.fetch_add(1); }
+    BezSygnalow() {
+        if (!t_pisarz) {
+            g_w_kroku.fetch_add(1);
+            return;
+        }
+        for (;;) {
+            g_kroki_pisarza.fetch_add(1);
+            if (!g_stoj.load()) return;
+            g_kroki_pisarza.fetch_sub(1);
+            const timespec chwila{0, 1000000};
+            while (g_stoj.load()) ::nanosleep(&chwila, nullptr);
+        }
+    }
     ~BezSygnalow() {
+        if (t_pisarz) {
+            g_kroki_pisarza.fetch_sub(1);
+            return;
+        }
         if (g_w_kroku.fetch_sub(1) != 1) return;
         if (const int sygnal = g_odlozony.exchange(0); sygnal != 0) {
             const int blad = errno;
@@ -166,6 +197,16 @@ public:
     BezSygnalow(const BezSygnalow&) = delete;
     BezSygnalow& operator=(const BezSygnalow&) = delete;
 };
+
+}  // namespace
+
+void watek_pisarza() {
+    const sigset_t zbior = sygnaly_konca();
+    ::pthread_sigmask(SIG_BLOCK, &zbior, nullptr);
+    t_pisarz = true;
+}
+
+namespace {
 
 // --- one file --------------------------------------------------------------
 

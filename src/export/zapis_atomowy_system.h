@@ -42,6 +42,10 @@ private:
     std::unique_ptr<Dane> d_;
 };
 
+// Called first by a batch's writer thread: the ending signals go to the
+// main thread, whose handler holds the writer while it cleans up.
+void watek_pisarza();
+
 // "." and 8 random letters and digits, appended to the final name: a name
 // nobody can guess in advance, so that nothing can be planted there; its
 // creation still refuses any existing entry, and a few tries cover a clash.

@@ -169,4 +169,7 @@ void Wsad::porzuc(std::size_t i) {
 
 void Wsad::utrwal_folder() {}
 
+// The console's Ctrl+C handler runs in a thread of its own; nothing to set.
+void watek_pisarza() {}
+
 }  // namespace dreiecke::zapis_atomowy

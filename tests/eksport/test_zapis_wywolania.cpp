@@ -297,7 +297,9 @@ TEST_P(SygnalWTrakcieWsadu, UsuwaTymczasowe) {
         Nagrywanie n;
         std::function<void(int)>& kiedy = s.przy_tworzeniu ? n.zapisy.po_otwarciu : n.zapisy.po_zapisie;
         kiedy = [&](int ktory) {
-            if (ktory == 20) ::raise(s.sygnal);
+            // To the process, as a kill from outside: the batch's writer
+            // thread, where this runs, keeps the ending signals blocked.
+            if (ktory == 20) ::kill(::getpid(), s.sygnal);
         };
         dreiecke::ZapisWsadowy wsad(folder.sciezka().string());
         for (int i = 0; i < 50; ++i) {
