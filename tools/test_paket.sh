@@ -36,13 +36,20 @@ fi
 echo "== the unpacked program"
 dpkg-deb -x "$deb" "$tmp/root"
 program=$tmp/root/usr/bin/dreiecke
+blad=0
+# The shell completions travel in the package, where bash and zsh look for them.
+for uzupelnianie in usr/share/bash-completion/completions/dreiecke usr/share/zsh/vendor-completions/_dreiecke; do
+  if [ ! -s "$tmp/root/$uzupelnianie" ]; then
+    echo "the package lacks /$uzupelnianie" >&2
+    blad=1
+  fi
+done
 # The expected two-triangle file is drawn from catalogue triangles 6 and 38
 # and titled 7 and 8; here it gets their own numbers back.
 oczekiwany=$tmp/dreieck_6_38.zir
 sed -e 's|^\(<Text name="Text10" x="-7.5" y="3.0">Dreieck_\)7</Text>$|\16</Text>|' \
     -e 's|^\(<Text name="Text20" x="0.5" y="3.0">Dreieck_\)8</Text>$|\138</Text>|' \
     tests/eksport/oczekiwane/dreieck_7_8.zir >"$oczekiwany"
-blad=0
 
 # Each case runs in a new empty folder; a program that waits for a terminal is
 # stopped after a while instead of hanging the test.
