@@ -13,6 +13,29 @@ constexpr char32_t ZAMIENNIK = '?';
 constexpr char CZYSC[] = "\x1b[2J";
 constexpr char ATRYBUTY_DOMYSLNE[] = "\x1b[0m";
 
+// A character that takes exactly one cell on every terminal: Latin, Greek,
+// Cyrillic, punctuation, arrows, mathematical signs, box drawing and shapes
+// (the German texts and their signs all are). Anything else, a combining mark,
+// a format character, a wide character, a C1 control, is shown as '?', so the
+// terminal's cursor never parts from the model's.
+bool jedna_komorka(char32_t z) {
+    struct Zakres {
+        char32_t od, do_;
+    };
+    static constexpr Zakres ZAKRESY[] = {
+        {0x20, 0x7E},     {0xA0, 0x2FF},    {0x370, 0x482},   {0x48A, 0x52F},   {0x1E00, 0x1FFF},
+        {0x2010, 0x2027}, {0x2030, 0x205E}, {0x2070, 0x209F}, {0x20A0, 0x20CF}, {0x2100, 0x2328},
+        {0x232B, 0x25FF},
+    };
+    for (const Zakres& r : ZAKRESY)
+        if (z >= r.od && z <= r.do_) return true;
+    return false;
+}
+
+// The smallest code point that needs n continuation bytes: anything below it
+// came in an overlong form, which could smuggle in a control byte.
+constexpr char32_t NAJMNIEJSZY[] = {0, 0x80, 0x800, 0x10000};
+
 std::string liczba(int n) { return std::to_string(n); }
 
 std::size_t cyfry(int n) { return n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : liczba(n).size(); }
@@ -75,9 +98,9 @@ void EkranModel::pisz(std::string_view tekst) {
         if (brakuje_ > 0) {
             if ((b & 0xC0) == 0x80) {
                 zaczety_ = (zaczety_ << 6) | (b & 0x3F);
+                ++dalszych_;
                 if (--brakuje_ == 0)
-                    pisz_znak(zaczety_ > 0x10FFFF || (zaczety_ >= 0xD800 && zaczety_ <= 0xDFFF) ? ZAMIENNIK
-                                                                                                 : zaczety_);
+                    pisz_znak(zaczety_ >= NAJMNIEJSZY[dalszych_] && jedna_komorka(zaczety_) ? zaczety_ : ZAMIENNIK);
                 continue;
             }
             brakuje_ = 0;
@@ -93,12 +116,15 @@ void EkranModel::pisz(std::string_view tekst) {
         } else if (b >= 0xC2 && b <= 0xDF) {
             zaczety_ = b & 0x1F;
             brakuje_ = 1;
+            dalszych_ = 0;
         } else if (b >= 0xE0 && b <= 0xEF) {
             zaczety_ = b & 0x0F;
             brakuje_ = 2;
+            dalszych_ = 0;
         } else if (b >= 0xF0 && b <= 0xF4) {
             zaczety_ = b & 0x07;
             brakuje_ = 3;
+            dalszych_ = 0;
         } else {
             pisz_znak(ZAMIENNIK);
         }

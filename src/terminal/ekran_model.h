@@ -96,6 +96,7 @@ private:
     // A UTF-8 character split across two writes.
     char32_t zaczety_ = 0;
     int brakuje_ = 0;
+    int dalszych_ = 0;   // continuation bytes of it read so far
 };
 
 }  // namespace dreiecke

@@ -217,6 +217,39 @@ TEST(EkranModel, BajtySterujaceJakoZnakZapytania) {
     }
 }
 
+// Typed text is echoed through the model: a character that is not exactly
+// one cell wide on the terminal (a format character, a combining mark, a wide
+// one, a C1 control) or an overlong form (which could carry ESC) shows as '?',
+// so the terminal's cursor stays where the model has it.
+TEST(EkranModel, ZnakiSpozaJednejKomorkiJakoZnakZapytania) {
+    struct Przypadek {
+        const char* opis;
+        const char* tekst;
+        const char* widac;
+    };
+    const Przypadek PRZYPADKI[] = {
+        {"German text and signs", "Ä ö ß – ≙ … ▲ é", "Ä ö ß – ≙ … ▲ é"},
+        {"pop directional formatting", "a\xE2\x80\xAC" "b", "a?b"},
+        {"zero width space", "a\xE2\x80\x8B" "b", "a?b"},
+        {"combining acute", "e\xCC\x81" "x", "e?x"},
+        {"wide CJK", "a\xE4\xB8\x80" "b", "a?b"},
+        {"C1 control", "a\xC2\x9B" "2Jb", "a?2Jb"},
+        {"overlong ESC", "a\xE0\x80\x9B" "[2Jb", "a?[2Jb"},
+        {"overlong slash", "a\xC0\xAF" "b", "a??b"},
+    };
+    for (const Przypadek& p : PRZYPADKI) {
+        EkranModel m(KOLUMNY, WIERSZE, true);
+        EkranVterm ekran(30, 120);
+        m.gotoxy(1, 5);
+        m.pisz(p.tekst);
+        const std::string bajty = m.aktualizacja();
+        ekran.zapisz(bajty);
+        EXPECT_EQ(ekran.wiersz(5), p.widac) << p.opis;
+        EXPECT_EQ(ekran.kursor_kolumna(), m.kursor_kolumna()) << p.opis;
+        EXPECT_EQ(bajty.find('\x1b', bajty.rfind('H') + 1), std::string::npos) << p.opis << ": escape in the text";
+    }
+}
+
 // A terminal that changed size has reflowed or cut what it showed: the next
 // update paints the whole screen again, whatever it showed before.
 TEST(EkranModel, NowyRozmiarOknaRysujeWszystkoOdNowa) {

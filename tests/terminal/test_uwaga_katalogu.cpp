@@ -94,13 +94,14 @@ TEST(UwagaKatalogu, DlugiFolderMiesciSie) {
 TEST(UwagaKatalogu, DlugiFolderUtf8CietyPoZnakach) {
     struct Przypadek {
         const char* opis;
-        std::string znak;   // repeated to make the folder's name
+        std::string znak;    // repeated to make the folder's name
+        std::string widac;   // what the screen shows of it: a wide emoji as '?', one cell
     };
     const Przypadek przypadki[] = {
-        {"two-byte umlaut", "\xc3\xa4"},
-        {"three-byte euro sign", "\xe2\x82\xac"},
-        {"four-byte character", "\xf0\x9f\x93\x90"},
-        {"ASCII and umlaut mixed", "o\xc3\xb6"},
+        {"two-byte umlaut", "\xc3\xa4", "\xc3\xa4"},
+        {"three-byte euro sign", "\xe2\x82\xac", "\xe2\x82\xac"},
+        {"four-byte character", "\xf0\x9f\x93\x90", "?"},
+        {"ASCII and umlaut mixed", "o\xc3\xb6", "o\xc3\xb6"},
     };
     for (const auto& p : przypadki) {
         std::string folder = "/";
@@ -116,7 +117,10 @@ TEST(UwagaKatalogu, DlugiFolderUtf8CietyPoZnakach) {
         EXPECT_EQ(ekran.kursor_kolumna(), dreiecke::KOLUMNY_EKRANU + 1) << p.opis << ": ends at the last column";
         std::string widoczny;
         for (int k = 3; k <= dreiecke::KOLUMNY_EKRANU; ++k) widoczny += ekran.komorka(k, 1);
-        EXPECT_EQ(widoczny, linia) << p.opis << ": every cell as written, none replaced";
+        std::string oczekiwany = linia;
+        for (size_t i = 0; (i = oczekiwany.find(p.znak, i)) != std::string::npos; i += p.widac.size())
+            oczekiwany.replace(i, p.znak.size(), p.widac);
+        EXPECT_EQ(widoczny, oczekiwany) << p.opis << ": every cell as written, no character cut";
         EXPECT_EQ(linia.substr(0, 3), "...") << p.opis;
         EXPECT_TRUE(linia.ends_with(p.znak + "/wys_ha.txt: fehlt")) << p.opis;
     }
