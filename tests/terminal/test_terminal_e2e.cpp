@@ -204,7 +204,7 @@ TEST_F(ProgramWTerminalu, RozlaczonyTerminalKonczyProgramZeStatusem0) {
 }
 
 // Standard input from a pipe, the screen on the terminal: no terminal mode is
-// touched, keys are read byte by byte and entries line by line, and the end of
+// touched, keys are taken byte by byte and entries line by line, and the end of
 // the pipe ends the program as E does.
 struct Skrypt {
     const char* nazwa;
