@@ -23,14 +23,12 @@ namespace {
 namespace fs = std::filesystem;
 using Odczyt = dreiecke::RaportPliku::Odczyt;
 
-constexpr unsigned SEKUNDY_DO_ALARMU = 10;
-
 // The open of a FIFO with no writer: with a blocking open this waits forever.
 TEST(PlikKatalogu, FifoOtwieraSieOdRazuJakoNieczytelny) {
     testy::TymczasowyFolder folder;
     const fs::path fifo = folder.sciezka() / "bok_a1.txt";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-    testy::pod_alarmem(SEKUNDY_DO_ALARMU, [&] {
+    testy::pod_alarmem(testy::SEKUNDY_DO_ALARMU, [&] {
         const dreiecke::OtwartyPlik p = dreiecke::otworz_plik_katalogu(fifo.string());
         EXPECT_EQ(p.odczyt, Odczyt::nieczytelny);
         EXPECT_FALSE(p.strumien);
@@ -75,7 +73,7 @@ TEST(PlikKatalogu, ZamianaNaFifoWTrakcieOdczytu) {
     testy::kopiuj_katalog(folder.sciezka());
     const fs::path daten = folder.sciezka() / "Daten";
     const std::string tresc = testy::czytaj_plik(daten / "bok_a1.txt");
-    testy::pod_alarmem(SEKUNDY_DO_ALARMU, [&] {
+    testy::pod_alarmem(testy::SEKUNDY_DO_ALARMU, [&] {
         std::atomic<bool> koniec{false};
         std::thread zamiana([&] {
             const fs::path cel = daten / "bok_a1.txt", fifo = daten / "f.tmp", zwykly = daten / "z.tmp";

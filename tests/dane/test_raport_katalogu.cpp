@@ -42,9 +42,6 @@ using Tabela = std::array<int32_t, 1000>;
 constexpr int32_t N = LICZBA_TROJKATOW;
 constexpr int32_t MAX32 = std::numeric_limits<int32_t>::max();
 const char* const PLIKI[] = {"bok_a1.txt", "bok_a2.txt", "wys_ha.txt"};
-#ifndef _WIN32
-constexpr unsigned SEKUNDY_DO_ALARMU = 10;
-#endif
 
 const Stan& wydany() {
     static const Stan s = [] {
@@ -161,7 +158,7 @@ TEST_P(RaportOdczytu, PlikiIWpisy) {
 #ifdef _WIN32
     sprawdz();
 #else
-    testy::pod_alarmem(SEKUNDY_DO_ALARMU, sprawdz);
+    testy::pod_alarmem(testy::SEKUNDY_DO_ALARMU, sprawdz);
 #endif
 }
 
@@ -176,7 +173,7 @@ TEST(RaportOdczytu, NieczytelnyPlikZostawiaZera) {
     const fs::path plik = folder.sciezka() / "Daten" / "bok_a1.txt";
     fs::remove(plik);
     ASSERT_EQ(::mkfifo(plik.c_str(), 0644), 0);
-    testy::pod_alarmem(SEKUNDY_DO_ALARMU, [&] {
+    testy::pod_alarmem(testy::SEKUNDY_DO_ALARMU, [&] {
         Stan s;
         dreiecke::odczyt_zbiorow_a1_a2_ha(s, (folder.sciezka() / "Daten").string());
         EXPECT_EQ(s.bok_a1, Tabela{});

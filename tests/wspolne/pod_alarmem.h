@@ -7,6 +7,9 @@
 
 namespace testy {
 
+// Long enough for a loaded machine, far below ctest's timeout.
+inline constexpr unsigned SEKUNDY_DO_ALARMU = 10;
+
 // Runs cialo in a forked child under an alarm of `sekundy` seconds. The test
 // fails when cialo blocks that long, or when any of its checks failed (their
 // messages come with the failure); it passes when cialo ends with none.
