@@ -103,12 +103,12 @@ std::optional<double> instrukcje(const char* program, const std::string& ekran, 
         ::waitpid(pid, &status, 0);
     }
     ::close(master);
-    if (!wyslany || !WIFEXITED(status)) {
-        blad = std::string(program) + (wyslany ? ": did not end after the key" : ": its screen did not appear");
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
+        blad = "valgrind not found";
         return std::nullopt;
     }
-    if (WEXITSTATUS(status) == 127) {
-        blad = "valgrind not found";
+    if (!wyslany || !WIFEXITED(status)) {
+        blad = std::string(program) + (wyslany ? ": did not end after the key" : ": its screen did not appear");
         return std::nullopt;
     }
     std::ifstream plik(dziennik);
