@@ -2,8 +2,8 @@
 // and the German message for every error of the parse. Parsing only fills
 // the values; what runs after it is wykonanie.h.
 //
-// The whole parser costs more to build than the rest of the start-up to the
-// first screen, so it is built only for the calls that need it: a call
+// Building the whole parser is a sizeable part of the start-up to the first
+// screen, so it is built only for the calls that need it: a call
 // without arguments parses nothing, one with only global options is decided
 // by a parser of them alone, and everything else (a subcommand, the help, the
 // version, an error) goes to the whole parser, which gives every message.
