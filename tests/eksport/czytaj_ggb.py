@@ -18,7 +18,6 @@ without binary noise), and then:
     datei <name>
     ecke <label> <x> <y>                    whole-number points
     vieleck <label> <2 * area>              area from the corners, exact
-    richtung <label> <+|-|0>                + counter-clockwise in the given order
     seite <label> <length>                  an integer, or sqrt(n)
     strecke <label> <length>                segments outside polygons
     winkel <label> <degrees>                counter-clockwise from VP to VQ
@@ -304,7 +303,7 @@ def text_pruefen(label, inhalt, ausdruck, obj):
         pruefe(ziel in namen, f"{label}: {name} = {zahl_text} does not follow {ziel}")
         wert = obj.werte[ziel]
         pruefe(gleich(wert, gezeigt(zahl_text)) if isinstance(wert, Fraction) else abs(wert - float(gezeigt(zahl_text))) <= 0.005,
-               f"{label}: {name} = {zahl_text}, but {ziel} is {als_text(wert)}")
+               f"{label}: {name} = {zahl_text}, but {ziel} is {wert}")
         zeilen.append(f"wert {ziel} {zahl_text}")
     return zeilen
 
@@ -382,7 +381,6 @@ def datei(pfad, aus):
                 umlauf = sum(ecken[i][0] * ecken[(i + 1) % len(ecken)][1]
                              - ecken[(i + 1) % len(ecken)][0] * ecken[i][1] for i in range(len(ecken)))
                 zeilen.append(f"vieleck {ausgaben[0]} {abs(umlauf)}")
-                zeilen.append(f"richtung {ausgaben[0]} {'+' if umlauf > 0 else '-' if umlauf < 0 else '0'}")
                 obj.werte[ausgaben[0]] = Fraction(abs(umlauf), 2)
                 obj.seiten[ausgaben[0]] = ausgaben[1:]
                 for i, seite in enumerate(ausgaben[1:]):

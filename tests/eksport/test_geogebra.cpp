@@ -204,16 +204,20 @@ void porownaj(const std::map<std::string, std::string>& odczyt, const std::vecto
                 klucz.compare(klucz.size() - indeks.size(), indeks.size(), indeks) == 0)
                 teksty[klucz.substr(5, klucz.size() - 5 - indeks.size())] = wartosc;
         EXPECT_EQ(teksty, f.teksty) << f.nazwa;
-        // A triangle runs counter-clockwise, its foot a1 from the left corner B.
+        // A triangle runs counter-clockwise A, B, C, its foot a1 from the left corner B.
         if (f.a1) {
-            EXPECT_EQ(odczyt.at("richtung " + f.nazwa), "+") << f.nazwa;
-            std::istringstream b(odczyt.at("ecke B" + indeks)), c(odczyt.at("ecke C" + indeks)),
-                h(odczyt.at("ecke H" + indeks));
-            int64_t bx = 0, cx = 0, hx = 0;
-            b >> bx;
-            c >> cx;
-            h >> hx;
-            EXPECT_LE(bx, cx) << f.nazwa << ": B is the left corner";
+            const auto ecke = [&](const char* p) {
+                std::istringstream t(odczyt.at(p + indeks));
+                std::pair<int64_t, int64_t> xy;
+                t >> xy.first >> xy.second;
+                return xy;
+            };
+            const auto [ax, ay] = ecke("ecke A");
+            const auto [bx, by] = ecke("ecke B");
+            const auto [cx, cy] = ecke("ecke C");
+            const auto [hx, hy] = ecke("ecke H");
+            EXPECT_GT((bx - ax) * (cy - ay) - (by - ay) * (cx - ax), 0) << f.nazwa << ": A, B, C clockwise";
+            EXPECT_LT(bx, cx) << f.nazwa << ": B is not the left corner";
             EXPECT_EQ(hx - bx, *f.a1) << f.nazwa << ": the foot H";
         }
     }
