@@ -1,8 +1,10 @@
 // The GeoGebra files read back by real readers: Debian's unzip, Python's
 // zipfile and XML parser (tests/eksport/czytaj_ggb.py, which also checks the
-// loader's rules and the view), xmllint. From the points it reads, every side,
-// height and area is compared here with the catalogue's values, every right
-// angle with 90 degrees: for the worked example and for every catalogue
+// loader's rules, the view and every text against the objects it names),
+// xmllint. From the points it reads, every side, height and area is compared
+// here with the catalogue's values, every "x = N" of the texts with the value
+// the .zir shows, every right angle with 90 degrees, every triangle's corners
+// and foot with its a1: for the worked example and for every catalogue
 // triangle with upper bases from 0 to the 32-bit limits.
 #include <algorithm>
 #include <cstdio>
