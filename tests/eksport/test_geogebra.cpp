@@ -91,6 +91,7 @@ struct Oczekiwana {
     int64_t dlugosc_wysokosci;
     std::map<std::string, std::string> teksty;
     std::optional<int64_t> a1{};
+    int64_t a2 = 0;
 };
 
 std::string modul(int64_t v) { return std::to_string(v < 0 ? -v : v); }
@@ -113,7 +114,7 @@ Oczekiwana trojkat(const Stan& s, size_t k, const std::string& nazwa) {
     Oczekiwana f{nazwa, {{"a", a}, {"b", b}, {"c", c}}, a * h, "ha", h,
                  {{"a", modul(a)}, {"b", modul(b)}, {"c", modul(c)}, {"ha", modul(h)},
                   {"hb", ulamek(s.c_hc3[k], s.l_hc3[k], s.m_hc3[k])}, {"hc", ulamek(s.c_hb3[k], s.l_hb3[k], s.m_hb3[k])}},
-                 s.bok_a13[k]};
+                 s.bok_a13[k], s.bok_a23[k]};
     pole_i_obwod(f);
     return f;
 }
@@ -221,6 +222,8 @@ void porownaj(const std::map<std::string, std::string>& odczyt, const std::vecto
             EXPECT_GT((bx - ax) * (cy - ay) - (by - ay) * (cx - ax), 0) << f.nazwa << ": A, B, C clockwise";
             EXPECT_LT(bx, cx) << f.nazwa << ": B is not the left corner";
             EXPECT_EQ(hx - bx, *f.a1) << f.nazwa << ": the foot H";
+            EXPECT_EQ(odczyt.at("text Text" + std::to_string(i + 1) + "2"),
+                      "(" + std::to_string(*f.a1) + " + " + std::to_string(f.a2) + " = " + modul(f.boki.at("a")) + ")");
         }
     }
 }
