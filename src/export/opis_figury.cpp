@@ -226,26 +226,26 @@ void pole_i_obwod_ggb(Ksztalt& k, Strona strona, int64_t pole, int64_t obwod) {
 
 TekstGgb tytul(const std::string& t) { return {0, "\"" + t + "\"", t}; }
 
-// Triangle of triangle slot i: B on the left, a1 from B to the foot H, C on
-// the right, the apex A above H. The catalogue's b lies over a1: in a
-// counter-clockwise triangle that side is AB, which school calls c, so b and
-// c (and hb and hc) trade places in its texts.
+// Triangle of triangle slot i as the construction file stands it: C on the
+// left, a1 from C to the foot H, B on the right, the apex A above H. So b = CA
+// lies over a1 and c = AB over a2, as the catalogue and the .zir name them,
+// and both triangles of a pair run the same way round.
 Ksztalt trojkat(const Stan& s, size_t i, Strona strona, int32_t numer) {
     const int64_t a1 = s.bok_a13[i], a2 = s.bok_a23[i], ha = s.ha_3[i];
-    Ksztalt k = ksztalt("Dreieck", strona, {{"A", a1, ha}, {"B", 0, 0}, {"C", a1 + a2, 0}}, {{"H", a1, 0}},
-                        {"c", "a", "b"}, {{"ha", "A", "H"}}, {"A", "H", "B"});
+    Ksztalt k = ksztalt("Dreieck", strona, {{"A", a1, ha}, {"B", a1 + a2, 0}, {"C", 0, 0}}, {{"H", a1, 0}},
+                        {"c", "a", "b"}, {{"ha", "A", "H"}}, {"A", "H", "C"});
     const std::string f = szkolna("F", strona);
     k.liczby.push_back({szkolna("hb", strona), "2 * " + f + " / " + szkolna("b", strona)});
     k.liczby.push_back({szkolna("hc", strona), "2 * " + f + " / " + szkolna("c", strona)});
-    const int64_t a = s.bok_a3[i], b = s.bok_c3[i], c = s.bok_b3[i];
+    const int64_t a = s.bok_a3[i], b = s.bok_b3[i], c = s.bok_c3[i];
     k.teksty.push_back(tytul("Dreieck_" + liczba(numer)));
     k.teksty.push_back(TekstFigury(strona).rowne("a", a).slowo(", ").rowne("b", b).slowo(", ").rowne("c", c).tekst(1));
-    const std::string punkt_b = szkolna("B", strona), punkt_h = szkolna("H", strona), punkt_c = szkolna("C", strona);
+    const std::string punkt_c = szkolna("C", strona), punkt_h = szkolna("H", strona), punkt_b = szkolna("B", strona);
     k.teksty.push_back(TekstFigury(strona)
                            .slowo("(")
-                           .wartosc("Distance(" + punkt_b + ", " + punkt_h + ")", liczba(modul(a1)))
+                           .wartosc("Distance(" + punkt_c + ", " + punkt_h + ")", liczba(modul(a1)))
                            .slowo(" + ")
-                           .wartosc("Distance(" + punkt_h + ", " + punkt_c + ")", liczba(modul(a2)))
+                           .wartosc("Distance(" + punkt_h + ", " + punkt_b + ")", liczba(modul(a2)))
                            .slowo(" = ")
                            .obiekt("a", a)
                            .slowo(")")
@@ -253,9 +253,9 @@ Ksztalt trojkat(const Stan& s, size_t i, Strona strona, int32_t numer) {
     k.teksty.push_back(TekstFigury(strona)
                            .rowne("ha", ha)
                            .slowo(", ")
-                           .rowne_ulamek("hb", "b", tekst_ulamka(s.c_hc3[i], s.l_hc3[i], s.m_hc3[i]))
+                           .rowne_ulamek("hb", "b", tekst_ulamka(s.c_hb3[i], s.l_hb3[i], s.m_hb3[i]))
                            .slowo(", ")
-                           .rowne_ulamek("hc", "c", tekst_ulamka(s.c_hb3[i], s.l_hb3[i], s.m_hb3[i]))
+                           .rowne_ulamek("hc", "c", tekst_ulamka(s.c_hc3[i], s.l_hc3[i], s.m_hc3[i]))
                            .tekst(3));
     pole_i_obwod_ggb(k, strona, s.pole_3[i], a + b + c);
     return k;

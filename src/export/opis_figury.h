@@ -69,11 +69,12 @@ struct TekstGgb {
 
 // One figure in catalogue units, for writers that show true lengths and areas
 // (the elements above are scaled to the construction file's window). Its lower
-// base on y = 0 from x = 0, named by the school convention: corners A, B, C
-// (, D) counter-clockwise, side a opposite A in a triangle (the base BC, B on
-// the left, a1 from B to the foot H) and a = AB, b = BC, ... in a
-// quadrilateral, H the foot of a height; the names end in _1 on the left of
-// the centre line and in _2 on its right. Its texts use the same names.
+// base on y = 0 from x = 0. A triangle stands as in the construction file:
+// side a opposite A, the base BC with C on the left and a1 from C to the foot
+// H, so b = CA and c = AB are the catalogue's b and c. A quadrilateral's
+// corners A, B, C, D run counter-clockwise with a = AB, b = BC, ... (school
+// naming); H is the foot of a height. The names end in _1 on the left of the
+// centre line and in _2 on its right. Its texts use the same names.
 struct Ksztalt {
     int strona;                          // as Etykieta::strona: its labels are those of this side
     std::string nazwa;                   // the polygon: Dreieck_1, Trapez_2, Parallelogramm_1, ...

@@ -4,7 +4,8 @@
 // xmllint. From the points it reads, every side, height and area is compared
 // here with the catalogue's values, every "x = N" of the texts with the value
 // the .zir shows, every right angle with 90 degrees, every triangle's corners
-// and foot with its a1: for the worked example and for every catalogue
+// and foot with its a1 (both triangles of a file the same way round): for the
+// worked example and for every catalogue
 // triangle with upper bases from 0 to the 32-bit limits.
 #include <algorithm>
 #include <cstdio>
@@ -81,7 +82,7 @@ Odczyt czytaj_ggb(const std::vector<fs::path>& pliki) {
 
 // A figure as the catalogue gives it: its sides (school names without the
 // index), twice its area, its height segment and, for a triangle, the foot's
-// distance a1 from the left corner B; and every "x = N" its texts show, with
+// distance a1 from the left corner C; and every "x = N" its texts show, with
 // N as the .zir shows it (a figure of negative bases shows the lengths).
 struct Oczekiwana {
     std::string nazwa;
@@ -106,14 +107,13 @@ void pole_i_obwod(Oczekiwana& f) {
     f.teksty["U"] = std::to_string(obwod);
 }
 
-// The figures of the four constructions, from the figure record. In a
-// counter-clockwise triangle with a1 on the left the catalogue's b (over a1)
-// is AB = c, so b and c, hb and hc trade places.
+// The figures of the four constructions, from the figure record. A triangle
+// keeps the catalogue's names: b over a1, c over a2.
 Oczekiwana trojkat(const Stan& s, size_t k, const std::string& nazwa) {
-    const int64_t a = s.bok_a3[k], b = s.bok_c3[k], c = s.bok_b3[k], h = s.ha_3[k];
+    const int64_t a = s.bok_a3[k], b = s.bok_b3[k], c = s.bok_c3[k], h = s.ha_3[k];
     Oczekiwana f{nazwa, {{"a", a}, {"b", b}, {"c", c}}, a * h, "ha", h,
                  {{"a", modul(a)}, {"b", modul(b)}, {"c", modul(c)}, {"ha", modul(h)},
-                  {"hb", ulamek(s.c_hc3[k], s.l_hc3[k], s.m_hc3[k])}, {"hc", ulamek(s.c_hb3[k], s.l_hb3[k], s.m_hb3[k])}},
+                  {"hb", ulamek(s.c_hb3[k], s.l_hb3[k], s.m_hb3[k])}, {"hc", ulamek(s.c_hc3[k], s.l_hc3[k], s.m_hc3[k])}},
                  s.bok_a13[k], s.bok_a23[k]};
     pole_i_obwod(f);
     return f;
@@ -174,6 +174,7 @@ void porownaj(const std::map<std::string, std::string>& odczyt, const std::vecto
         }
     }
     EXPECT_LE(katy, figury.size()) << "one right angle per figure at most";
+    std::optional<int> obieg;   // which way round the file's first triangle runs
     for (size_t i = 0; i < figury.size(); ++i) {
         const Oczekiwana& f = figury[i];
         std::string indeks = "_";
@@ -207,7 +208,9 @@ void porownaj(const std::map<std::string, std::string>& odczyt, const std::vecto
                 klucz.compare(klucz.size() - indeks.size(), indeks.size(), indeks) == 0)
                 teksty[klucz.substr(5, klucz.size() - 5 - indeks.size())] = wartosc;
         EXPECT_EQ(teksty, f.teksty) << f.nazwa;
-        // A triangle runs counter-clockwise A, B, C, its foot a1 from the left corner B.
+        // A triangle stands as the .zir's: apex A above its foot H, C left of
+        // B, H a1 from C along the base; every triangle of the file runs the
+        // same way round A, B, C.
         if (f.a1) {
             const auto ecke = [&](const char* p) {
                 std::istringstream t(odczyt.at(p + indeks));
@@ -219,9 +222,15 @@ void porownaj(const std::map<std::string, std::string>& odczyt, const std::vecto
             const auto [bx, by] = ecke("ecke B");
             const auto [cx, cy] = ecke("ecke C");
             const auto [hx, hy] = ecke("ecke H");
-            EXPECT_GT((bx - ax) * (cy - ay) - (by - ay) * (cx - ax), 0) << f.nazwa << ": A, B, C clockwise";
-            EXPECT_LT(bx, cx) << f.nazwa << ": B is not the left corner";
-            EXPECT_EQ(hx - bx, *f.a1) << f.nazwa << ": the foot H";
+            const int64_t iloczyn = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+            const int znak = (iloczyn > 0) - (iloczyn < 0);
+            if (!obieg) obieg = znak;
+            EXPECT_EQ(znak, *obieg) << f.nazwa << ": A, B, C run the other way round than the first triangle";
+            EXPECT_EQ(ax, hx) << f.nazwa << ": A is not above the foot H";
+            EXPECT_GT(ay, hy) << f.nazwa << ": A is not above the foot H";
+            EXPECT_TRUE(by == cy && hy == cy) << f.nazwa << ": B, H and C are not on one base";
+            EXPECT_LT(cx, bx) << f.nazwa << ": C is not the left corner";
+            EXPECT_EQ(hx - cx, *f.a1) << f.nazwa << ": the foot H";
             EXPECT_EQ(odczyt.at("text Text" + std::to_string(i + 1) + "2"),
                       "(" + std::to_string(*f.a1) + " + " + std::to_string(f.a2) + " = " + modul(f.boki.at("a")) + ")");
         }
@@ -269,20 +278,20 @@ TEST(GeoGebra, PrzykladCzytanyPrzezCzytnikiZipIXml) {
         const Stan& s = RODZAJE[i].opis == r::opis_2_trojk ? *dwa : *jeden;
         porownaj(odczyt.at(pliki[i].string()), RODZAJE[i].figury(s));
     }
-    // Triangle 7: base (0, 0) to (14, 0), apex (5, 12), foot (5, 0), the right
-    // angle at the foot from the apex counter-clockwise to C. Triangle 8
-    // (a1 = 35) beside it, its foot 35 from its left corner.
+    // Triangle 7: base from C (0, 0) to B (14, 0), apex (5, 12), foot (5, 0),
+    // the right angle at the foot. Triangle 8 (a1 = 35) beside it, its foot
+    // 35 from its left corner.
     const auto& trojkaty = odczyt.at(pliki[0].string());
     EXPECT_EQ(trojkaty.at("winkel \xCE\xB7_1"), "90");
-    EXPECT_EQ(trojkaty.at("ecke B_1"), "0 0");
-    EXPECT_EQ(trojkaty.at("ecke C_1"), "14 0");
+    EXPECT_EQ(trojkaty.at("ecke C_1"), "0 0");
+    EXPECT_EQ(trojkaty.at("ecke B_1"), "14 0");
     EXPECT_EQ(trojkaty.at("ecke A_1"), "5 12");
     EXPECT_EQ(trojkaty.at("ecke H_1"), "5 0");
     // The texts in the file's names, beside the figure of their side.
     EXPECT_EQ(trojkaty.at("text Text10"), "Dreieck_7");
-    EXPECT_EQ(trojkaty.at("text Text11"), "a = 14, b = 15, c = 13");
+    EXPECT_EQ(trojkaty.at("text Text11"), "a = 14, b = 13, c = 15");
     EXPECT_EQ(trojkaty.at("text Text12"), "(5 + 9 = 14)");
-    EXPECT_EQ(trojkaty.at("text Text13"), "ha = 12, hb = 11 1/5, hc = 12 12/13");
+    EXPECT_EQ(trojkaty.at("text Text13"), "ha = 12, hb = 12 12/13, hc = 11 1/5");
     EXPECT_EQ(trojkaty.at("text Text22"), "(35 + 9 = 44)");
     EXPECT_EQ(trojkaty.at("text Text24"), "F = 264");
     EXPECT_EQ(odczyt.at(pliki[1].string()).at("text Text20"), "Trapez");
