@@ -5,7 +5,9 @@
 // Each figure is a polygon through whole-number corners (its sides as the
 // polygon's segments, shown with their lengths), its heights as dashed
 // segments, its marked right angle as a counter-clockwise angle of 90 degrees,
-// and the .zir's texts of its side stacked above it. The figures stand side by
+// its area, perimeter and other heights as numbers, and its texts stacked
+// above it: expressions of those objects under the same names, reading the
+// .zir's values when the file opens. The figures stand side by
 // side with a gap; the view has no axes and no grid, equal scales, and shows
 // everything with a margin.
 #pragma once
