@@ -25,7 +25,9 @@ std::string mm(double v) {
 }
 
 // Named styles, the HTML page's CSS in office terms: a teacher changes
-// "Aufgabe" once and every task follows.
+// "Aufgabe" once and every task follows. The page's line height, 1.35 times
+// the font size, is 116 % of DejaVu Sans's own (1.164 em), as an office
+// program counts it.
 std::string style_nazwane() {
     const double szer_tekstu = STRONA_SZER_MM - 2 * ODT_MARGINES_POZIOMY_MM;
     const auto akapit = [](const char* nazwa, const char* wyswietlana, const std::string& wlasnosci,
@@ -46,7 +48,7 @@ std::string style_nazwane() {
         "<style:default-style style:family=\"graphic\"><style:graphic-properties draw:shadow=\"hidden\"/>"
         "</style:default-style>\n"
         "<style:style style:name=\"Standard\" style:family=\"paragraph\" style:class=\"text\">"
-        "<style:paragraph-properties fo:margin-top=\"0mm\" fo:margin-bottom=\"1.5mm\" fo:line-height=\"135%\"/>"
+        "<style:paragraph-properties fo:margin-top=\"0mm\" fo:margin-bottom=\"1.5mm\" fo:line-height=\"116%\"/>"
         "</style:style>\n",
         akapit("Blatttitel", "Blatttitel",
                zlacz(" fo:margin-bottom=\"3mm\" fo:padding-bottom=\"2mm\" fo:border-bottom=\"0.4mm solid #000000\"",
