@@ -20,46 +20,22 @@
 #include "app/polecenie_blatt.h"
 #include "blatt/arkusz.h"
 #include "blatt/katalog_blatt.h"
-#include "wspolne/obraz_png.h"
+#include "blatt/wydruk.h"
 #include "wspolne/pliki.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs a shell command, its output into a file; a hanging browser is stopped.
-int uruchom(const std::string& polecenie, const fs::path& wyjscie) {
-    const std::string pelne = "timeout 120 " + polecenie + " >'" + wyjscie.string() + "' 2>&1";
-    const int status = std::system(pelne.c_str());
-    return status == -1 ? -1 : WEXITSTATUS(status);
-}
+using testy::Obraz;
+using testy::Px;
+using testy::splaszcz;
+using testy::uruchom;
+using testy::zawiera;
 
 std::string chromium(const fs::path& folder) {
     return "chromium --headless --no-sandbox --disable-gpu --no-first-run --hide-scrollbars "
            "--force-device-scale-factor=1 --user-data-dir='" +
            (folder / "profil").string() + "'";
-}
-
-// Whitespace runs as one space: the PDF's line breaks fall anywhere.
-std::string splaszcz(const std::string& t) {
-    std::string w;
-    for (const char z : t) {
-        const bool bialy = std::isspace(static_cast<unsigned char>(z)) != 0;
-        if (bialy && (w.empty() || w.back() == ' ')) continue;
-        w += bialy ? ' ' : z;
-    }
-    return w;
-}
-
-// "a = 14" as a whole: not inside "ha = 14" nor "a = 145".
-bool zawiera(const std::string& tekst, const std::string& napis) {
-    for (size_t i = tekst.find(napis); i != std::string::npos; i = tekst.find(napis, i + 1)) {
-        const bool przed = i == 0 || !std::isalnum(static_cast<unsigned char>(tekst[i - 1]));
-        const size_t k = i + napis.size();
-        const bool po = k == tekst.size() || (!std::isdigit(static_cast<unsigned char>(tekst[k])) && tekst[k] != '/');
-        if (przed && po) return true;
-    }
-    return false;
 }
 
 struct Wydruk {
@@ -175,25 +151,6 @@ TEST_F(Przegladarka, TidyBezBledow) {
 }
 
 #ifdef DREIECKE_PNG
-struct Obraz : testy::ObrazPng {
-    bool ciemny(long x, long y) const {
-        // The pixel or a neighbour: the figure's place is rounded to whole pixels.
-        for (long dy = -1; dy <= 1; ++dy)
-            for (long dx = -1; dx <= 1; ++dx) {
-                const long px = x + dx, py = y + dy;
-                if (px < 0 || py < 0 || px >= static_cast<long>(szer) || py >= static_cast<long>(wys)) continue;
-                if (piksele[static_cast<size_t>(py) * szer + static_cast<size_t>(px)] < 110) return true;
-            }
-        return false;
-    }
-};
-
-Obraz czytaj_png(const fs::path& plik) { return {testy::czytaj_png(plik)}; }
-
-struct Px {
-    double x, y;
-};
-
 // The vertices (the point dots) and nine points along each edge of every inline
 // figure in pixels from its top left corner: viewBox units times the printed
 // width over the viewBox width, at `px_na_mm` (CSS pixels: 96 to the inch).
@@ -224,21 +181,7 @@ std::vector<std::vector<Px>> wierzcholki(const std::string& html, double px_na_m
 
 // Somewhere on the screenshot every vertex of the figure is dark, and every
 // edge between them along its length: the figure stands drawn.
-bool figura_na_obrazie(const Obraz& o, const std::vector<Px>& w) {
-    if (w.empty()) return false;
-    for (long y = 0; y < static_cast<long>(o.wys); ++y)
-        for (long x = 0; x < static_cast<long>(o.szer); ++x) {
-            const double dx = static_cast<double>(x) - w[0].x, dy = static_cast<double>(y) - w[0].y;
-            bool wszystkie = true;
-            for (const Px& p : w)
-                if (!o.ciemny(std::lround(p.x + dx), std::lround(p.y + dy))) {
-                    wszystkie = false;
-                    break;
-                }
-            if (wszystkie) return true;
-        }
-    return false;
-}
+bool figura_na_obrazie(const Obraz& o, const std::vector<Px>& w) { return testy::znajdz_figure(o, w).has_value(); }
 
 TEST_F(Przegladarka, ZrzutEkranuPokazujeFigury) {
     const Wydruk w = arkusz(testy::numery({6, 38, 120}), "zrzut");
@@ -248,7 +191,7 @@ TEST_F(Przegladarka, ZrzutEkranuPokazujeFigury) {
                       folder_.sciezka() / "chromium.txt"),
               0)
         << testy::czytaj_plik(folder_.sciezka() / "chromium.txt");
-    const Obraz o = czytaj_png(png);
+    const Obraz o = testy::czytaj_obraz(png);
     ASSERT_GT(o.piksele.size(), 0u);
     size_t ciemne = 0;
     for (const uint8_t p : o.piksele) ciemne += p < 110;
@@ -271,7 +214,7 @@ TEST_F(Przegladarka, RysunkiWydrukowaneWPodanejSkali) {
     const fs::path plik = pdf(w);
     const fs::path png = w.plik.parent_path() / "loesungen";
     wyjscie("pdftoppm -f 2 -l 2 -r 254 -gray -png -singlefile '" + plik.string() + "' '" + png.string() + "'");
-    const Obraz o = czytaj_png(png.string() + ".png");
+    const Obraz o = testy::czytaj_obraz(png.string() + ".png");
     // A4 at 10 px/mm, to the whole points of the PDF's page box.
     ASSERT_NEAR(o.szer, 2100, 2);
     ASSERT_NEAR(o.wys, 2970, 2);
