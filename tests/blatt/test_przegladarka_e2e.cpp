@@ -68,15 +68,7 @@ protected:
         EXPECT_TRUE(fs::exists(wynik)) << "chromium (Debian package chromium) printed no PDF";
         return wynik;
     }
-    std::string wyjscie(const std::string& polecenie) {
-        const fs::path plik = folder_.sciezka() / "wyjscie.txt";
-        EXPECT_EQ(uruchom(polecenie, plik), 0) << polecenie << "\n" << testy::czytaj_plik(plik);
-        return testy::czytaj_plik(plik);
-    }
-    std::string strona(const fs::path& pdf, int nr) {
-        return splaszcz(wyjscie("pdftotext -f " + std::to_string(nr) + " -l " + std::to_string(nr) + " '" +
-                                pdf.string() + "' -"));
-    }
+    std::string wyjscie(const std::string& polecenie) { return testy::wyjscie(polecenie, folder_.sciezka()); }
 
     testy::TymczasowyFolder folder_;
 };
@@ -99,43 +91,7 @@ TEST_F(Przegladarka, WydrukA4StronyITekst) {
         SCOPED_TRACE(p.nazwa);
         const Wydruk w = arkusz(p.o, p.nazwa);
         const fs::path plik = pdf(w);
-        const std::string info = wyjscie("pdfinfo '" + plik.string() + "'");
-        EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
-        int strony_zadan = 0;
-        for (const int n : p.strony_grup) strony_zadan += n;
-        const int strony = strony_zadan + p.strony_rozwiazan;
-        EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +" + std::to_string(strony) + "\n"))) << info;
-
-        // Every given value on its group's task pages, no solution there.
-        std::set<std::string> dane;
-        for (const auto& g : w.arkusz.grupy)
-            for (const auto& z : g)
-                for (const auto& v : z.gegeben) dane.insert(v.napis());
-        ASSERT_EQ(p.strony_grup.size(), w.arkusz.grupy.size());
-        for (size_t g = 0, pierwsza = 1; g < w.arkusz.grupy.size(); pierwsza += static_cast<size_t>(p.strony_grup[g++])) {
-            std::string tekst;
-            for (int n = 0; n < p.strony_grup[g]; ++n) tekst += strona(plik, static_cast<int>(pierwsza) + n) + " ";
-            EXPECT_EQ(tekst.find(w.arkusz.titel), 0u) << tekst.substr(0, 200);
-            if (w.arkusz.grupy.size() > 1) {
-                EXPECT_NE(tekst.find("Gruppe " + dreiecke::nazwa_grupy(g)), std::string::npos);
-            }
-            EXPECT_EQ(tekst.find("Lösungen"), std::string::npos);
-            for (const auto& z : w.arkusz.grupy[g]) {
-                for (const auto& v : z.gegeben) EXPECT_TRUE(zawiera(tekst, v.napis())) << v.napis() << "\n" << tekst;
-                for (const auto& v : z.loesung) {
-                    if (!dane.count(v.napis())) {
-                        EXPECT_FALSE(zawiera(tekst, v.napis())) << v.napis() << "\n" << tekst;
-                    }
-                }
-            }
-        }
-        // Every solution value on the solution pages.
-        std::string rozwiazania;
-        for (int s = strony_zadan + 1; s <= strony; ++s) rozwiazania += strona(plik, s) + " ";
-        EXPECT_EQ(rozwiazania.find("Lösungen"), 0u) << rozwiazania.substr(0, 200);
-        for (const auto& g : w.arkusz.grupy)
-            for (const auto& z : g)
-                for (const auto& v : z.loesung) EXPECT_TRUE(zawiera(rozwiazania, v.napis())) << v.napis();
+        testy::sprawdz_strony(plik, w.arkusz, p.strony_grup, p.strony_rozwiazan, folder_.sciezka());
     }
 }
 

@@ -3,9 +3,15 @@
 
 #include <sys/wait.h>
 
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <regex>
+#include <set>
+
+#include "wspolne/pliki.h"
 
 namespace testy {
 
@@ -33,6 +39,59 @@ bool zawiera(const std::string& tekst, const std::string& napis) {
         if (przed && po) return true;
     }
     return false;
+}
+
+std::string wyjscie(const std::string& polecenie, const std::filesystem::path& robocze) {
+    const std::filesystem::path plik = robocze / "wyjscie.txt";
+    EXPECT_EQ(uruchom(polecenie, plik), 0) << polecenie << "\n" << czytaj_plik(plik);
+    return czytaj_plik(plik);
+}
+
+std::string strona_pdf(const std::filesystem::path& pdf, int nr, const std::filesystem::path& robocze) {
+    return splaszcz(wyjscie("pdftotext -f " + std::to_string(nr) + " -l " + std::to_string(nr) + " '" + pdf.string() +
+                                "' -",
+                            robocze));
+}
+
+void sprawdz_strony(const std::filesystem::path& plik, const dreiecke::Arkusz& a, const std::vector<int>& strony_grup,
+                    int strony_rozwiazan, const std::filesystem::path& robocze) {
+    const std::string info = wyjscie("pdfinfo '" + plik.string() + "'", robocze);
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+    int strony_zadan = 0;
+    for (const int n : strony_grup) strony_zadan += n;
+    const int strony = strony_zadan + strony_rozwiazan;
+    EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +" + std::to_string(strony) + "\n"))) << info;
+
+    // Every given value on its group's task pages, no solution there.
+    std::set<std::string> dane;
+    for (const auto& g : a.grupy)
+        for (const auto& z : g)
+            for (const auto& v : z.gegeben) dane.insert(v.napis());
+    ASSERT_EQ(strony_grup.size(), a.grupy.size());
+    for (size_t g = 0, pierwsza = 1; g < a.grupy.size(); pierwsza += static_cast<size_t>(strony_grup[g++])) {
+        std::string tekst;
+        for (int n = 0; n < strony_grup[g]; ++n) tekst += strona_pdf(plik, static_cast<int>(pierwsza) + n, robocze) + " ";
+        EXPECT_EQ(tekst.find(a.titel), 0u) << tekst.substr(0, 200);
+        if (a.grupy.size() > 1) {
+            EXPECT_NE(tekst.find("Gruppe " + dreiecke::nazwa_grupy(g)), std::string::npos);
+        }
+        EXPECT_EQ(tekst.find("Lösungen"), std::string::npos);
+        for (const auto& z : a.grupy[g]) {
+            for (const auto& v : z.gegeben) EXPECT_TRUE(zawiera(tekst, v.napis())) << v.napis() << "\n" << tekst;
+            for (const auto& v : z.loesung) {
+                if (!dane.count(v.napis())) {
+                    EXPECT_FALSE(zawiera(tekst, v.napis())) << v.napis() << "\n" << tekst;
+                }
+            }
+        }
+    }
+    // Every solution value on the solution pages.
+    std::string rozwiazania;
+    for (int s = strony_zadan + 1; s <= strony; ++s) rozwiazania += strona_pdf(plik, s, robocze) + " ";
+    EXPECT_EQ(rozwiazania.find("Lösungen"), 0u) << rozwiazania.substr(0, 200);
+    for (const auto& g : a.grupy)
+        for (const auto& z : g)
+            for (const auto& v : z.loesung) EXPECT_TRUE(zawiera(rozwiazania, v.napis())) << v.napis();
 }
 
 #ifdef DREIECKE_PNG

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "blatt/arkusz.h"
 #include "wspolne/obraz_png.h"
 
 namespace testy {
@@ -21,6 +22,19 @@ std::string splaszcz(const std::string& t);
 
 // "a = 14" as a whole: not inside "ha = 14" nor "a = 145".
 bool zawiera(const std::string& tekst, const std::string& napis);
+
+// The command's output; a failure (status not 0) fails the test. `robocze`
+// holds the output file.
+std::string wyjscie(const std::string& polecenie, const std::filesystem::path& robocze);
+// The text of page nr of the PDF, whitespace flattened.
+std::string strona_pdf(const std::filesystem::path& pdf, int nr, const std::filesystem::path& robocze);
+
+// The printed sheet: A4; each group's task pages (strony_grup, one after the
+// other) begin with the heading, name the group, hold every given value of
+// that group and no solution value that is not also given; then the
+// solutions on strony_rozwiazan pages, with every solution value.
+void sprawdz_strony(const std::filesystem::path& pdf, const dreiecke::Arkusz& a, const std::vector<int>& strony_grup,
+                    int strony_rozwiazan, const std::filesystem::path& robocze);
 
 #ifdef DREIECKE_PNG
 struct Px {
