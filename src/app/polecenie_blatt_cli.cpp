@@ -10,9 +10,9 @@ namespace dreiecke {
 CLI::App* dodaj_blatt(CLI::App& app, OpcjeBlatt& o) {
     CLI::App* p = nowe_polecenie(app, "blatt",
                                  "Arbeitsblatt mit Aufgaben und Lösungen: schreibt\n"
-                                 "arbeitsblatt.html (--format odt: arbeitsblatt.odt).\n"
-                                 "Die Dreiecke N, oder --anzahl zufällig\n"
-                                 "gezogene aus den Dreiecken, die die Filter durchlassen.\n"
+                                 "arbeitsblatt.html, mit --format odt arbeitsblatt.odt.\n"
+                                 "Die Dreiecke N, oder --anzahl zufällig gezogene aus\n"
+                                 "den Dreiecken, die die Filter durchlassen.\n"
                                  "Beispiele: dreiecke blatt 6 38 120\n"
                                  "  dreiecke blatt --anzahl 8 --zufall 42 --gruppen 2\n"
                                  "    --titel \"Klasse 8b – Dreiecke\"");
