@@ -30,8 +30,7 @@ constexpr double ZAPAS_RAMKI_MM = 0.5;
 
 class Grupa {
 public:
-    Grupa(const Rozmieszczenie& r, const std::string& nazwa, double x, double y)
-        : r_(r), przedrostek_(ucieczka_xml(nazwa + "-")), x_(x), y_(y) {}
+    Grupa(const Rozmieszczenie& r, const std::string& nazwa) : r_(r), przedrostek_(ucieczka_xml(nazwa + "-")) {}
 
     void operator()(const Kropka& p) {
         const double srednica = 2 * SVG_PROMIEN_MM;
@@ -66,12 +65,11 @@ public:
     std::string w;
 
 private:
-    double x(double v) const { return x_ + r_.x_mm(v); }
-    double y(double v) const { return y_ + r_.y_mm(v); }
+    double x(double v) const { return r_.x_mm(v); }
+    double y(double v) const { return r_.y_mm(v); }
 
     const Rozmieszczenie& r_;
     std::string przedrostek_;   // shape names are unique in the document
-    double x_, y_;
 };
 
 // Writer gives drawing shapes no named styles: theirs are automatic.
@@ -130,10 +128,10 @@ std::string RysunkiOdf::style_automatyczne() const {
     return w;
 }
 
-std::string RysunkiOdf::grupa(const Rozmieszczenie& r, const std::string& nazwa, double x_mm, double y_mm) {
-    Grupa g(r, nazwa, x_mm, y_mm);
+std::string RysunkiOdf::grupa(const Rozmieszczenie& r, const std::string& nazwa) {
+    Grupa g(r, nazwa);
     for (const Napis& n : r.napisy) {
-        const Prostokat p = ramka_napisu(n.tekst, x_mm + n.x, y_mm + n.y, n.pismo);
+        const Prostokat p = ramka_napisu(n.tekst, n.x, n.y, n.pismo);
         g.w += zlacz("<draw:frame draw:style-name=\"Beschriftungsrahmen\"",
                      n.id.empty() ? std::string() : zlacz(" draw:name=\"", ucieczka_xml(nazwa + "-" + n.id), "\""),
                      " svg:x=\"", mm(p.x0), "\" svg:y=\"", mm(p.y0), "\" svg:width=\"",

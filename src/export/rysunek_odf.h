@@ -1,10 +1,12 @@
 // A laid-out picture (uklad_rysunku.h) as drawing shapes of an OpenDocument
-// text: one group anchored to its paragraph, so it moves with it, holding a
-// line per segment, a circle per point, a polyline per right-angle square and
-// a text frame per label, each at its place on the printed page in
+// text: one group standing in its paragraph as a character does (anchored
+// as-char: the paragraph is as high as the figure, which moves with it),
+// holding a line per segment, a circle per point, a polyline per right-angle
+// square and a text frame per label, each at its place on the printed page in
 // millimetres. The labels' text has a named paragraph style; the shapes'
-// styles and the label sizes are automatic styles (Writer gives drawing shapes
-// no named ones), collected over all pictures of the document. Pure text, no I/O.
+// styles and the label sizes are automatic styles (Writer gives drawing
+// shapes no named ones), collected over all pictures of the document. Pure
+// text, no I/O.
 #pragma once
 
 #include <map>
@@ -19,9 +21,9 @@ std::string styl_napisow_odf();
 
 class RysunkiOdf {
 public:
-    // The picture's group, its page's top left corner at (x_mm, y_mm) from its
-    // paragraph's; `nazwa` names the group (unique in the document).
-    std::string grupa(const Rozmieszczenie& r, const std::string& nazwa, double x_mm = 0, double y_mm = 0);
+    // The picture's group, the shapes placed as on its page; `nazwa` names
+    // the group (unique in the document).
+    std::string grupa(const Rozmieszczenie& r, const std::string& nazwa);
     // The automatic styles of the shapes and of the labels drawn so far, for content.xml.
     std::string style_automatyczne() const;
 
