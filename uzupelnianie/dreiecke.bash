@@ -91,7 +91,9 @@ _dreiecke() {
             return
             ;;
         --format)
-            COMPREPLY=($(compgen -W "text csv json" -- "$cur"))
+            local formate="text csv json"
+            [[ $polecenie == blatt ]] && formate="html odt"
+            COMPREPLY=($(compgen -W "$formate" -- "$cur"))
             return
             ;;
         --gruppen)
@@ -117,7 +119,7 @@ _dreiecke() {
         local opcje=$globale
         case $polecenie in
             liste) opcje+=" --format $filtr" ;;
-            blatt) opcje+=" --anzahl --zufall --gruppen --titel --aufgaben $filtr" ;;
+            blatt) opcje+=" --anzahl --zufall --gruppen --titel --aufgaben --format $filtr" ;;
         esac
         COMPREPLY=($(compgen -W "$opcje" -- "$cur"))
     elif [[ -z $polecenie && -z $koniec_opcji ]]; then

@@ -10,8 +10,9 @@ namespace dreiecke {
 CLI::App* dodaj_blatt(CLI::App& app, OpcjeBlatt& o) {
     CLI::App* p = nowe_polecenie(app, "blatt",
                                  "Arbeitsblatt mit Aufgaben und Lösungen: schreibt\n"
-                                 "arbeitsblatt.html. Die Dreiecke N, oder --anzahl zufällig\n"
-                                 "gezogene aus den Dreiecken, die die Filter durchlassen.\n"
+                                 "arbeitsblatt.html, mit --format odt arbeitsblatt.odt.\n"
+                                 "Die Dreiecke N, oder --anzahl zufällig gezogene aus\n"
+                                 "den Dreiecken, die die Filter durchlassen.\n"
                                  "Beispiele: dreiecke blatt 6 38 120\n"
                                  "  dreiecke blatt --anzahl 8 --zufall 42 --gruppen 2\n"
                                  "    --titel \"Klasse 8b – Dreiecke\"");
@@ -36,6 +37,11 @@ CLI::App* dodaj_blatt(CLI::App& app, OpcjeBlatt& o) {
                            {"konstruieren", std::to_string(static_cast<int>(RodzajZadania::konstruieren))},
                            {"trapez", std::to_string(static_cast<int>(RodzajZadania::trapez))}},
                           "e Aufgabenart"));
+    p->add_option("--format", o.format, "html (Vorgabe) oder odt (OpenDocument, zum Bearbeiten)")
+        ->type_name("FORMAT")
+        ->transform(wybor({{"html", std::to_string(static_cast<int>(FormatBlatt::html))},
+                           {"odt", std::to_string(static_cast<int>(FormatBlatt::odt))}},
+                          "es Format"));
     dodaj_filtr(*p, o.filtr);
     return p;
 }

@@ -17,6 +17,11 @@ enum class RodzajZadania {
     trapez,         // the triangle and an upper base g: area and perimeter of the trapezoid
 };
 
+enum class FormatBlatt {
+    html,   // arbeitsblatt.html, printed from the browser
+    odt,    // arbeitsblatt.odt, edited in an office program
+};
+
 struct OpcjeBlatt {
     std::vector<int32_t> numery;          // these triangles, one task each, in order; empty: draw `anzahl`
     std::optional<int32_t> anzahl;        // --anzahl: tasks drawn from the catalogue (per group)
@@ -25,6 +30,7 @@ struct OpcjeBlatt {
     std::string titel;                    // --titel: the heading; empty: a default heading
     std::vector<RodzajZadania> aufgaben;  // --aufgaben: kinds in turn; empty: all three in turn
     FiltrTabeli filtr;                    // --von, --bis, --seite, --ha, --ganze-hoehen
+    FormatBlatt format = FormatBlatt::html;   // --format
 };
 
 }  // namespace dreiecke

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "arith/zlacz.h"
 #include "export/eksport_wyboru.h"
@@ -87,12 +88,13 @@ RysunekZadania rysunek_zadania(Stan& roboczy, const Zadanie& z, const std::strin
     uklad.jedna_kolumna = true;
     uklad.mm_na_jednostke = skala * jednostki;
     uklad.pismo_min_mm = RYSUNEK_PISMO_MIN_MM;
-    std::string svg = rysunek::jako_svg(opis, uklad);
+    rysunek::Rozmieszczenie rozmieszczenie = rysunek::rozmiesc(opis, uklad);
+    std::string svg = rysunek::jako_svg(rozmieszczenie);
     if (svg.rfind("<?xml", 0) == 0) svg.erase(0, svg.find("<svg"));
     rozmiar_jako_styl(svg);
     for (const char* odwolanie : {" id=\"", "url(#", "href=\"#"})
         svg = zamien_wszystkie(svg, odwolanie, odwolanie + prefiks);
-    return {svg, skala, tekst_skali(skala), szer * jednostki, wys * jednostki};
+    return {svg, skala, tekst_skali(skala), szer * jednostki, wys * jednostki, std::move(rozmieszczenie)};
 }
 
 }  // namespace dreiecke

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "blatt/zadania.h"
+#include "export/uklad_rysunku.h"
 #include "katalog/stan.h"
 
 namespace dreiecke {
@@ -49,6 +50,7 @@ struct RysunekZadania {
     double mm_na_jednostke;   // millimetres per length unit of the task
     std::string skala;        // the same as text, tekst_skali
     double szer, wys;         // the figure's extent in length units
+    rysunek::Rozmieszczenie uklad;   // the picture laid out, for other documents' drawings
 };
 
 // Prepares the figure record of z's triangle in `roboczy` (a working copy of the

@@ -1,13 +1,12 @@
 #include "blatt/strona_html.h"
 
-#include <algorithm>
 #include <charconv>
 #include <memory>
 
-#include "arith/liczby_tekst.h"
 #include "arith/ucieczka_xml.h"
 #include "arith/zlacz.h"
 #include "blatt/rysunek_zadania.h"
+#include "blatt/tresc_zadania.h"
 
 namespace dreiecke {
 
@@ -40,52 +39,29 @@ p { margin: 0 0 1.5mm; }
 .hinweis { font-size: 9pt; }
 )";
 
-std::string lista(const std::vector<Wartosc>& wartosci) {
-    std::string w;
-    for (size_t i = 0; i < wartosci.size(); ++i) {
-        if (i > 0) w += i + 1 == wartosci.size() ? " und " : ", ";
-        w += wartosci[i].napis();
-    }
-    return w;
-}
-
 std::string mm(double v) {
     char buf[32];
     const auto wynik = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1);
     return zlacz(std::string_view(buf, static_cast<size_t>(wynik.ptr - buf)), "mm");
 }
 
-std::string tresc_zadania(const Zadanie& z, const RysunekZadania& r) {
-    const std::string gegeben = zlacz("<p><strong>Gegeben:</strong> ", lista(z.gegeben), "</p>\n");
-    switch (z.rodzaj) {
-        case RodzajZadania::berechnen:
-            return zlacz("<p>Die Höhe ha teilt die Seite a eines Dreiecks in die Abschnitte a1 (an der Seite b) und a2 "
-                         "(an der Seite c).</p>\n",
-                         gegeben,
-                         "<p><strong>Berechne</strong> die Seiten a, b und c, den Umfang U, den Flächeninhalt F und "
-                         "die Höhen hb und hc (als gemischte Zahlen).</p>\n<div class=\"platz\"></div>\n");
-        case RodzajZadania::konstruieren:
-            return zlacz(gegeben, "<p><strong>Konstruiere</strong> das Dreieck im Maßstab 1 LE ≙ ", r.skala,
-                         ". Der Fußpunkt der Höhe ha liegt auf der Seite a. Miss die Seite c und gib sie in LE "
-                         "an.</p>\n<div class=\"platz\" style=\"height:",
-                         mm(std::max(PLATZ_MIN_MM, r.wys * r.mm_na_jednostke + PLATZ_ZAPAS_MM)), "\"></div>\n");
-        case RodzajZadania::trapez:
-            return zlacz("<p>Ein Dreieck wird entlang der Höhe ha in zwei rechtwinklige Dreiecke zerschnitten. Die "
-                         "Teile werden um g auseinandergeschoben: Es entsteht ein Trapez mit der oberen Grundseite g "
-                         "und der Höhe ha.</p>\n",
-                         gegeben,
-                         "<p><strong>Berechne</strong> den Flächeninhalt F und den Umfang U des Trapezes.</p>\n"
-                         "<div class=\"platz\"></div>\n");
+// The words are plain text with no character HTML reserves.
+std::string tresc_html(const TrescZadania& t) {
+    std::string w;
+    for (const Akapit& akapit : t.akapity) {
+        w += "<p>";
+        for (const Fragment& f : akapit) w += f.wyrozniony ? zlacz("<strong>", f.tekst, "</strong>") : f.tekst;
+        w += "</p>\n";
     }
-    return gegeben;
+    w += "<div class=\"platz\"";
+    if (t.platz_mm) w += zlacz(" style=\"height:", mm(*t.platz_mm), "\"");
+    return w + "></div>\n";
 }
 
 std::string loesung(const Zadanie& z, size_t i, const RysunekZadania& r) {
-    std::string w = zlacz("<div class=\"loesung\">\n<div class=\"werte\">\n<h3>Aufgabe ", std::to_string(i + 1),
-                          " (Dreieck Nr. ", tekst_calkowity(z.nr), ")</h3>\n<ul>\n");
+    std::string w = zlacz("<div class=\"loesung\">\n<div class=\"werte\">\n<h3>", tytul_rozwiazania(z, i), "</h3>\n<ul>\n");
     for (const Wartosc& v : z.loesung) w += zlacz("<li><strong>", v.napis(), "</strong> (", v.rachunek, ")</li>\n");
-    w += zlacz("</ul>\n<p class=\"hinweis\">Zeichnung im Maßstab 1 LE ≙ ", r.skala, "</p>\n</div>\n", r.svg,
-               "</div>\n");
+    w += zlacz("</ul>\n<p class=\"hinweis\">", opis_skali(r), "</p>\n</div>\n", r.svg, "</div>\n");
     return w;
 }
 
@@ -109,17 +85,16 @@ std::string strona_html(const Arkusz& a, const Stan& s) {
     for (size_t g = 0; g < a.grupy.size(); ++g) {
         w += zlacz("<section class=\"blatt\">\n<div class=\"kopf\"><h1>", tytul, "</h1>");
         if (kilka) w += zlacz("<span class=\"gruppe\">Gruppe ", nazwa_grupy(g), "</span>");
-        w += "</div>\n<p class=\"name\">Name: ______________________________ &nbsp; Datum: ________________</p>\n";
+        w += zlacz("</div>\n<p class=\"name\">", POLE_NAME, " &nbsp; ", POLE_DATUM, "</p>\n");
         for (size_t i = 0; i < a.grupy[g].size(); ++i)
             w += zlacz("<div class=\"aufgabe\">\n<h2>Aufgabe ", std::to_string(i + 1), "</h2>\n",
-                       tresc_zadania(a.grupy[g][i], rysunki[g][i]), "</div>\n");
+                       tresc_html(tresc_zadania(a.grupy[g][i], rysunki[g][i])), "</div>\n");
         w += "</section>\n";
     }
     w += zlacz("<section class=\"loesungen\">\n<div class=\"kopf\"><h1>Lösungen</h1><span>", tytul,
                "</span></div>\n");
     if (a.ziarno)
-        w += zlacz("<p class=\"hinweis\">Dieselben Aufgaben wieder mit --zufall ", std::to_string(*a.ziarno),
-                   ".</p>\n");
+        w += zlacz("<p class=\"hinweis\">", opis_ziarna(*a.ziarno), "</p>\n");
     for (size_t g = 0; g < a.grupy.size(); ++g) {
         w += "<section class=\"loesungen-gruppe\">\n";
         if (kilka) w += zlacz("<h2>Gruppe ", nazwa_grupy(g), "</h2>\n");

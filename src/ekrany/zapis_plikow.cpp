@@ -10,6 +10,13 @@ std::string sciezka(const std::string& folder, const std::string& nazwa) {
     return folder.empty() ? nazwa : (std::filesystem::path(folder) / nazwa).string();
 }
 
+// A file whose contents could not be made: nothing is written, the same
+// message as a failed save with the reason.
+ZapisanyPlik niezrobiony(const std::string& folder, const Plik& p) {
+    const std::string gdzie = sciezka(folder, p.nazwa);
+    return {gdzie, "Fehler: " + gdzie + " nicht geschrieben: " + p.blad};
+}
+
 BladZapisu bledy(const Zapisane& pliki) {
     BladZapisu wynik;
     for (const ZapisanyPlik& p : pliki) {
@@ -26,14 +33,20 @@ template <typename Wybor, typename Zbiory>
 Zapisane w_jednym_wsadzie(Stan& s, const std::vector<Wybor>& wybory, Zbiory zbiory) {
     ZapisWsadowy wsad(s.folder_zapisu);
     Zapisane wynik;
+    std::vector<std::size_t> we_wsadzie;   // where each file handed to the batch stands in wynik
     for (const Wybor& w : wybory) {
         for (const Plik& p : zbiory(s, w)) {
+            if (!p.blad.empty()) {
+                wynik.push_back(niezrobiony(s.folder_zapisu, p));
+                continue;
+            }
             wsad.dodaj(p.nazwa, p.tresc);
+            we_wsadzie.push_back(wynik.size());
             wynik.push_back({sciezka(s.folder_zapisu, p.nazwa), std::nullopt});
         }
     }
     const std::vector<BladZapisu> wyniki = wsad.zakoncz();
-    for (std::size_t i = 0; i < wynik.size() && i < wyniki.size(); ++i) wynik[i].blad = wyniki[i];
+    for (std::size_t i = 0; i < we_wsadzie.size() && i < wyniki.size(); ++i) wynik[we_wsadzie[i]].blad = wyniki[i];
     return wynik;
 }
 
@@ -41,7 +54,9 @@ Zapisane w_jednym_wsadzie(Stan& s, const std::vector<Wybor>& wybory, Zbiory zbio
 
 Zapisane zapisz_pliki(const std::string& folder, const Pliki& pliki) {
     Zapisane wynik;
-    for (const Plik& p : pliki) wynik.push_back({sciezka(folder, p.nazwa), zapisz_plik(folder, p.nazwa, p.tresc)});
+    for (const Plik& p : pliki)
+        wynik.push_back(p.blad.empty() ? ZapisanyPlik{sciezka(folder, p.nazwa), zapisz_plik(folder, p.nazwa, p.tresc)}
+                                       : niezrobiony(folder, p));
     return wynik;
 }
 

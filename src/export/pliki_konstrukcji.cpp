@@ -1,6 +1,7 @@
 #include "export/pliki_konstrukcji.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "arith/liczby_tekst.h"
 #include "export/opis_figury.h"
@@ -27,9 +28,13 @@ std::string z_rozszerzeniem(const std::string& nazwa, const char* rozszerzenie) 
 
 // The .zir under nazwa_zbioru and, when asked for, its picture and its GeoGebra file.
 Pliki pliki(const Stan& s, const Konstrukcja& k) {
-    Pliki wynik{{s.nazwa_zbioru, rysunek::jako_zir(k)}};
-    if (s.rysunki) wynik.push_back({z_rozszerzeniem(s.nazwa_zbioru, ".svg"), rysunek::jako_svg(k)});
-    if (s.geogebra) wynik.push_back({z_rozszerzeniem(s.nazwa_zbioru, ".ggb"), rysunek::jako_ggb(k)});
+    Pliki wynik{{s.nazwa_zbioru, rysunek::jako_zir(k), {}}};
+    if (s.rysunki) wynik.push_back({z_rozszerzeniem(s.nazwa_zbioru, ".svg"), rysunek::jako_svg(k), {}});
+    if (s.geogebra) {
+        std::optional<std::string> ggb = rysunek::jako_ggb(k);
+        const std::string nazwa = z_rozszerzeniem(s.nazwa_zbioru, ".ggb");
+        wynik.push_back(ggb ? Plik{nazwa, std::move(*ggb), {}} : Plik{nazwa, {}, "Archiv nicht erstellt"});
+    }
     return wynik;
 }
 

@@ -15,6 +15,7 @@ namespace dreiecke {
 struct Plik {
     std::string nazwa;
     std::string tresc;
+    std::string blad;   // why the file could not be made (its archive); empty when made
 };
 using Pliki = std::vector<Plik>;
 

@@ -216,6 +216,7 @@ const ZleWywolanie ZLE_WYWOLANIA[] = {
     {"FormatXml", {"liste", "--format", "xml"}, "liste", "--format: unbekanntes Format: xml (text, csv oder json)"},
     {"AufgabenZle", {"blatt", "--aufgaben", "berechnen,rechnen"}, "blatt",
      "--aufgaben: unbekannte Aufgabenart: rechnen (berechnen, konstruieren oder trapez)"},
+    {"BlattFormatPdf", {"blatt", "--format", "pdf"}, "blatt", "--format: unbekanntes Format: pdf (html oder odt)"},
     // groups of numbers incomplete
     {"PaarBezLiczb", {"paar"}, "paar", "erwartet Paare von Dreiecksnummern (N M), erhalten: 0 Zahlen"},
     {"PaarJedna", {"paar", "6"}, "paar", "erwartet Paare von Dreiecksnummern (N M), erhalten: 1 Zahl"},

@@ -1,0 +1,45 @@
+// The words of the sheet as every document format prints them: a task's
+// paragraphs (plain and emphasised runs) with the height of its answer room,
+// and the short texts of the heads and the solutions. The HTML page and the
+// OpenDocument text render these, so their wording cannot drift apart.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "blatt/rysunek_zadania.h"
+#include "blatt/zadania.h"
+
+namespace dreiecke {
+
+struct Fragment {
+    std::string tekst;
+    bool wyrozniony = false;   // printed bold
+};
+using Akapit = std::vector<Fragment>;
+
+struct TrescZadania {
+    std::vector<Akapit> akapity;
+    std::optional<double> platz_mm;   // the answer room's height where it is not the usual one
+};
+
+// The usual answer room's height.
+inline constexpr double PLATZ_MM = 28;
+
+inline constexpr char POLE_NAME[] = "Name: ______________________________";
+inline constexpr char POLE_DATUM[] = "Datum: ________________";
+
+TrescZadania tresc_zadania(const Zadanie& z, const RysunekZadania& r);
+
+// "a1 = 5, a2 = 9 und ha = 12"
+std::string lista_wartosci(const std::vector<Wartosc>& wartosci);
+// "Aufgabe 2 (Dreieck Nr. 38)": the head of task i's (from 0) solution.
+std::string tytul_rozwiazania(const Zadanie& z, size_t i);
+// "Zeichnung im Maßstab 1 LE ≙ 5 mm"
+std::string opis_skali(const RysunekZadania& r);
+// "Dieselben Aufgaben wieder mit --zufall 42."
+std::string opis_ziarna(uint32_t ziarno);
+
+}  // namespace dreiecke
