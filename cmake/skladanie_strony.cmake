@@ -1,0 +1,28 @@
+# Puts the page together: strona.html with the CSS, pako, the script and the
+# module (base64) in place of its markers. Run by the build (cmake -P) with
+# ZRODLA (src/web), MODUL, PAKO, BASE64 and WYJSCIE; prints the page's size.
+cmake_minimum_required(VERSION 3.25)
+file(READ ${ZRODLA}/strona.html strona)
+file(READ ${ZRODLA}/strona.css styl)
+file(READ ${ZRODLA}/strona.js skrypt)
+file(READ ${PAKO} pako)
+execute_process(COMMAND ${BASE64} -w0 ${MODUL} OUTPUT_VARIABLE modul RESULT_VARIABLE wynik)
+if(NOT wynik EQUAL 0)
+  message(FATAL_ERROR "base64 of ${MODUL} failed")
+endif()
+foreach(tresc IN ITEMS skrypt pako)
+  # A "</script" inside would end the inline script early.
+  string(FIND "${${tresc}}" "</script" znalezione)
+  if(NOT znalezione EQUAL -1)
+    message(FATAL_ERROR "the ${tresc} holds </script and cannot stand inline")
+  endif()
+endforeach()
+string(REPLACE "@MODUL@" "${modul}" strona "${strona}")
+string(REPLACE "/*@STYL@*/" "${styl}" strona "${strona}")
+string(REPLACE "/*@PAKO@*/" "${pako}" strona "${strona}")
+string(REPLACE "/*@SKRYPT@*/" "${skrypt}" strona "${strona}")
+file(WRITE ${WYJSCIE} "${strona}")
+file(SIZE ${WYJSCIE} rozmiar)
+file(SIZE ${MODUL} rozmiar_modulu)
+math(EXPR kib "${rozmiar} / 1024")
+message(STATUS "dreiecke.html: ${rozmiar} bytes (${kib} KiB; module ${rozmiar_modulu} bytes)")
