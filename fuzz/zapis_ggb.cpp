@@ -122,8 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     for (auto opis : {dreiecke::rysunek::opis_2_trojk, dreiecke::rysunek::opis_trojk_trap,
                       dreiecke::rysunek::opis_trap, dreiecke::rysunek::opis_rownol}) {
         const dreiecke::rysunek::Konstrukcja k = opis(*s);
-        const std::string zip = dreiecke::rysunek::jako_ggb(k);
-        const std::string xml = rozpakuj(zip);
+        const std::optional<std::string> zip = dreiecke::rysunek::jako_ggb(k);
+        wymagaj(zip.has_value());
+        const std::string xml = rozpakuj(*zip);
         wymagaj(xml == dreiecke::rysunek::jako_geogebra_xml(k));
         sprawdz_xml(xml);
     }

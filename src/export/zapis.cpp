@@ -41,7 +41,15 @@ Zapisane zapisz_konstrukcje(const Stan& s, const Konstrukcja& k) {
     }
     if (s.geogebra) {
         const std::string nazwa = std::filesystem::path(s.nazwa_zbioru).replace_extension(".ggb").string();
-        wynik.push_back(zapisz(s, nazwa, rysunek::jako_ggb(k)));
+        const std::optional<std::string> ggb = rysunek::jako_ggb(k);
+        if (ggb) {
+            wynik.push_back(zapisz(s, nazwa, *ggb));
+        } else {
+            // Nothing is written: the same message as a failed save, the archive as its reason.
+            const std::string sciezka =
+                s.folder_zapisu.empty() ? nazwa : (std::filesystem::path(s.folder_zapisu) / nazwa).string();
+            wynik.push_back({sciezka, "Fehler: " + sciezka + " nicht geschrieben: Archiv nicht erstellt"});
+        }
     }
     return wynik;
 }

@@ -259,6 +259,6 @@ private:
 
 std::string jako_geogebra_xml(const Konstrukcja& k) { return Geogebra(k).xml(); }
 
-std::string jako_ggb(const Konstrukcja& k) { return zip::archiwum_jednego_pliku("geogebra.xml", jako_geogebra_xml(k)); }
+std::optional<std::string> jako_ggb(const Konstrukcja& k) { return zip::archiwum({{"geogebra.xml", jako_geogebra_xml(k)}}); }
 
 }  // namespace dreiecke::rysunek

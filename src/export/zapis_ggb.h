@@ -10,6 +10,7 @@
 // everything with a margin.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "export/opis_figury.h"
@@ -25,8 +26,8 @@ inline constexpr double GGB_ZNAK = 10.0;               // a character of a text,
 inline constexpr double GGB_WIERSZ = 28.0;             // one text line
 inline constexpr double GGB_NAD_FIGURA = 40.0;         // from the texts down to the highest figure
 
-// geogebra.xml alone, and the whole .ggb archive.
+// geogebra.xml alone, and the whole .ggb archive (empty if it cannot be made).
 std::string jako_geogebra_xml(const Konstrukcja& k);
-std::string jako_ggb(const Konstrukcja& k);
+std::optional<std::string> jako_ggb(const Konstrukcja& k);
 
 }  // namespace dreiecke::rysunek

@@ -175,7 +175,7 @@ void porownaj(const std::map<std::string, std::string>& odczyt, const std::vecto
 
 fs::path zapisz_ggb(const fs::path& folder, const std::string& nazwa, const r::Konstrukcja& k) {
     const fs::path plik = folder / (nazwa + ".ggb");
-    testy::zapisz_plik(plik, r::jako_ggb(k));
+    testy::zapisz_plik(plik, r::jako_ggb(k).value());
     return plik;
 }
 
