@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 if (($# == 0)); then
   cmake --preset zwykly >/dev/null
-  cmake --build --preset zwykly -j"$(nproc)" --target dreiecke dreiecke_dokumenty >/dev/null
+  cmake --build --preset zwykly -j"$(nproc)" --target dreiecke dreiecke_dokumenty dreiecke_strona >/dev/null
 fi
 build=${1:-build/zwykly}
 wersja=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
