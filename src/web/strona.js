@@ -301,14 +301,13 @@
     if (odp.ok) pobierz(ostatnie.nazwa, odp.bajty, 'application/zip');
   }
 
-  function konstrukcja(form, wejscie) {
+  function konstrukcja(form, art) {
     var p = pola(form);
-    var odp = wywolaj(wejscie, p);
+    p.art = art;
+    var odp = wywolaj('web_konstruktion', p);
     if (!pokazBledy(form, odp.ok ? {} : odp.bledy)) return;
     var pliki = jakoPliki(odp.bajty);
-    var nazwa = 'konstruktion_' + pliki[0].nazwa.replace(/\.zir$/, '') + '.zip';
-    pokazPliki(nazwa, pliki);
-    p.art = wejscie === 'web_paar' ? 'paar' : 'trapez';
+    pokazPliki(pliki[0].nazwa.replace(/\.zir$/, '') + '.zip', pliki);
     ostatnie.pola = p;
   }
 
@@ -346,8 +345,8 @@
       setTimeout(bezpiecznie(function () { filtruj(filtr); }), 0);
     });
     naFormularz('sprung', skocz);
-    naFormularz('paar', function (f) { konstrukcja(f, 'web_paar'); });
-    naFormularz('trapez', function (f) { konstrukcja(f, 'web_trapez'); });
+    naFormularz('paar', function (f) { konstrukcja(f, 'paar'); });
+    naFormularz('trapez', function (f) { konstrukcja(f, 'trapez'); });
     var blatt = naFormularz('blatt-form', vorschau);
     document.getElementById('b-drucken').addEventListener('click', bezpiecznie(function () {
       if (vorschau(blatt)) {
