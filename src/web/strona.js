@@ -362,6 +362,10 @@
       filtruj(filtr);
       document.getElementById('laden').hidden = true;
       document.body.classList.add('bereit');
+      // When the first list is on the screen (for bench/strona.mjs).
+      requestAnimationFrame(function () {
+        setTimeout(function () { performance.mark('dreiecke-liste'); }, 0);
+      });
     }), function (e) {
       var p = document.getElementById('fehler-seite');
       p.textContent = 'Die Seite konnte nicht starten: ' + (e && e.message ? e.message : e);
