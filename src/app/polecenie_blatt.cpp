@@ -6,7 +6,7 @@
 #include "app/polecenia.h"
 #include "blatt/arkusz.h"
 #include "blatt/strona_html.h"
-#include "export/zapis_atomowy.h"
+#include "zapis/zapis_atomowy.h"
 
 namespace dreiecke {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "arith/zlacz.h"
-#include "export/przygotowanie_figur.h"
+#include "export/eksport_wyboru.h"
 #include "export/opis_zadania.h"
 #include "export/zapis_svg.h"
 

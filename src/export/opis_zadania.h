@@ -2,7 +2,7 @@
 // the triangle-and-trapezoid construction, each with its own labels. Taken from
 // that construction's description, so the worksheet draws exactly what the
 // .svg picture draws. The record must be prepared as for that construction
-// (przygotuj_jeden in export/przygotowanie_figur.h). No I/O.
+// (przygotuj_jeden in export/eksport_wyboru.h). No I/O.
 #pragma once
 
 #include "export/opis_figury.h"

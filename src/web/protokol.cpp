@@ -29,13 +29,13 @@ Pola pola_wejscia() {
 
 void odpowiedz(std::string tresc) { wyjscie = std::move(tresc); }
 
-std::string jako_pliki(const std::vector<Plik>& pliki) {
+std::string jako_pliki(const Pliki& pliki) {
     std::string wynik;
-    for (const auto& [nazwa, bajty] : pliki) {
-        dopisz_dlugosc(wynik, nazwa.size());
-        wynik += nazwa;
-        dopisz_dlugosc(wynik, bajty.size());
-        wynik += bajty;
+    for (const Plik& p : pliki) {
+        dopisz_dlugosc(wynik, p.nazwa.size());
+        wynik += p.nazwa;
+        dopisz_dlugosc(wynik, p.tresc.size());
+        wynik += p.tresc;
     }
     return wynik;
 }

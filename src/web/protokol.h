@@ -11,10 +11,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "arith/liczba_z_tekstu.h"
+#include "export/pliki_konstrukcji.h"
 
 #define DREIECKE_WEB_EKSPORT(nazwa) extern "C" __attribute__((export_name(#nazwa)))
 
@@ -33,8 +32,7 @@ void odpowiedz(std::string tresc);
 
 // Files as the script unpacks them: per file the length of its name (32 bits,
 // little-endian), the name, the length of its bytes, the bytes.
-using Plik = std::pair<std::string, std::string>;
-std::string jako_pliki(const std::vector<Plik>& pliki);
+std::string jako_pliki(const Pliki& pliki);
 
 // The messages of one request, field by field.
 class Bledy {

@@ -17,8 +17,8 @@
 #include <gtest/gtest.h>
 
 #include "eksport/przyklad.h"
+#include "ekrany/zapis_plikow.h"
 #include "export/opis_figury.h"
-#include "export/zapis.h"
 #include "export/zapis_ggb.h"
 #include "katalog/odczyt.h"
 #include "wspolne/pliki.h"

@@ -20,11 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "export/zapis_atomowy.h"
-#include "export/zapis_atomowy_posix.h"
-#include "export/zapis_atomowy_system.h"
-#include "eksport/przyklad.h"
 #include "wspolne/pliki.h"
+#include "zapis/zapis_atomowy.h"
+#include "zapis/zapis_atomowy_posix.h"
+#include "zapis/zapis_atomowy_system.h"
 
 namespace {
 
