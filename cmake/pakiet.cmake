@@ -74,7 +74,11 @@ License: Expat
   if(DREIECKE_STRONA_PLIK)
     install(FILES ${DREIECKE_STRONA_PLIK} DESTINATION ${CMAKE_INSTALL_DATADIR}/dreiecke)
     install(FILES ${CMAKE_SOURCE_DIR}/pulpit/dreiecke-browser.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS xdg-utils)
+    # The entry's command: xdg-open, else sensible-browser. The paths are
+    # those of the package (prefix /usr).
+    install(PROGRAMS ${CMAKE_SOURCE_DIR}/pulpit/dreiecke-browser DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/dreiecke)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS sensible-utils)
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
   endif()
 endif()
 
