@@ -13,6 +13,7 @@ if(NOT EXISTS ${DREIECKE_PAKO})
   message(FATAL_ERROR "pako is missing (${DREIECKE_PAKO}): install the Debian package node-pako")
 endif()
 find_program(DREIECKE_BASE64 base64 REQUIRED)
+find_program(DREIECKE_GZIP gzip REQUIRED)
 
 set(dreiecke_strona_zrodla
     ${CMAKE_SOURCE_DIR}/src/web/strona.html
@@ -22,7 +23,7 @@ set(DREIECKE_STRONA ${CMAKE_BINARY_DIR}/dreiecke.html)
 add_custom_command(
   OUTPUT ${DREIECKE_STRONA}
   COMMAND ${CMAKE_COMMAND} -DZRODLA=${CMAKE_SOURCE_DIR}/src/web -DMODUL=$<TARGET_FILE:dreiecke_modul>
-          -DPAKO=${DREIECKE_PAKO} -DBASE64=${DREIECKE_BASE64} -DWYJSCIE=${DREIECKE_STRONA}
+          -DPAKO=${DREIECKE_PAKO} -DGZIP=${DREIECKE_GZIP} -DBASE64=${DREIECKE_BASE64} -DWYJSCIE=${DREIECKE_STRONA}
           -P ${CMAKE_SOURCE_DIR}/cmake/skladanie_strony.cmake
   DEPENDS dreiecke_modul ${dreiecke_strona_zrodla} ${DREIECKE_PAKO} ${CMAKE_SOURCE_DIR}/cmake/skladanie_strony.cmake
   COMMENT "One page: dreiecke.html"

@@ -61,12 +61,24 @@
     }
   }
 
+  // The module travels gzipped: the browser's own decompression where there
+  // is one (faster), else pako.
+  function rozpakuj(bajty) {
+    if (typeof DecompressionStream === 'function') {
+      var strumien = new Blob([bajty]).stream().pipeThrough(new DecompressionStream('gzip'));
+      return new Response(strumien).arrayBuffer();
+    }
+    return Promise.resolve(pako.ungzip(bajty));
+  }
+
   function zaladujModul() {
     var tekst = document.getElementById('modul').textContent.trim();
     var binarny = atob(tekst);
     var bajty = new Uint8Array(binarny.length);
     for (var i = 0; i < binarny.length; i++) bajty[i] = binarny.charCodeAt(i);
-    return WebAssembly.compile(bajty).then(function (m) {
+    return rozpakuj(bajty).then(function (wasm) {
+      return WebAssembly.compile(wasm);
+    }).then(function (m) {
       var wasi = warstwaWasi();
       var importy = {};
       // Only what the module asks for; an unknown system call answers
@@ -263,8 +275,11 @@
 
   var ostatnie = null;   // {nazwa of the archive, pliki}
 
+  var obrazy = [];   // the pictures' blob addresses, freed when new files come
+
   function pokazPliki(nazwaArchiwum, pliki) {
     ostatnie = { nazwa: nazwaArchiwum, pliki: pliki };
+    obrazy.splice(0).forEach(function (u) { URL.revokeObjectURL(u); });
     var cel = document.getElementById('dateien');
     cel.textContent = '';
     var naglowek = document.createElement('h3');
@@ -276,22 +291,33 @@
     wszystkie.textContent = 'Alle Dateien als ' + nazwaArchiwum + ' herunterladen';
     wszystkie.addEventListener('click', bezpiecznie(pobierzWszystkie));
     cel.appendChild(wszystkie);
+    // One card per construction: its picture and its three files.
     var lista = document.createElement('ul');
     lista.className = 'dateiliste';
+    var karty = {};
     pliki.forEach(function (p) {
-      var li = document.createElement('li');
+      var rdzen = p.nazwa.replace(/\.[a-z]+$/, '');
+      if (!karty[rdzen]) {
+        karty[rdzen] = document.createElement('li');
+        var tytul = document.createElement('h4');
+        tytul.textContent = rdzen;
+        karty[rdzen].appendChild(tytul);
+        lista.appendChild(karty[rdzen]);
+      }
+      var karta = karty[rdzen];
       if (/\.svg$/.test(p.nazwa)) {
         var img = document.createElement('img');
         img.src = URL.createObjectURL(new Blob([p.bajty], { type: 'image/svg+xml' }));
-        img.alt = 'Bild ' + p.nazwa;
-        li.appendChild(img);
+        obrazy.push(img.src);
+        img.alt = 'Bild der Konstruktion ' + rdzen;
+        karta.insertBefore(img, karta.children[1] || null);
       }
       var b = document.createElement('button');
       b.type = 'button';
-      b.textContent = p.nazwa + ' herunterladen (' + p.bajty.length + ' Bytes)';
+      b.textContent = p.nazwa.slice(rdzen.length) + ' herunterladen (' + p.bajty.length + ' Bytes)';
+      b.setAttribute('aria-label', p.nazwa + ' herunterladen (' + p.bajty.length + ' Bytes)');
       b.addEventListener('click', bezpiecznie(function () { pobierz(p.nazwa, p.bajty); }));
-      li.appendChild(b);
-      lista.appendChild(li);
+      karta.appendChild(b);
     });
     cel.appendChild(lista);
   }
