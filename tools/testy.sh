@@ -24,7 +24,11 @@ rdzenie=$(nproc)
 # zwykly is the Release build that users run, so CI builds exactly that.
 for wariant in zwykly sanitizer; do
   echo "== build: $wariant"
-  cmake --preset "$wariant" >/dev/null
+  # The Release build must make the web page here (its packages are installed
+  # above): without it the page's tests would silently not run.
+  opcje=()
+  [ "$wariant" = zwykly ] && opcje=(-DDREIECKE_STRONA=ON)
+  cmake --preset "$wariant" "${opcje[@]}" >/dev/null
   cmake --build --preset "$wariant" -j"$rdzenie"
   echo "== tests: $wariant"
   ctest --preset "$wariant" -j"$rdzenie"
