@@ -36,6 +36,22 @@ describe('loading', () => {
     assert.deepEqual(s.zapytania, [ADRES]);
     assert.equal(await s.strona.$eval('#anzahl', (e) => e.textContent), '973 von 973 Dreiecken');
   }));
+
+  test('its policy refuses connections, also opened as a file', async () => {
+    const s = await otworz(przegladarka);
+    try {
+      const wynik = await s.strona.evaluate(async () => {
+        const naruszenie = new Promise((r) => document.addEventListener(
+          'securitypolicyviolation', (e) => r(e.effectiveDirective), { once: true }));
+        const odpowiedz = await fetch('data:text/plain,x').then(() => 'loaded', () => 'refused');
+        const bez = new Promise((r) => setTimeout(() => r('no violation'), 2000));
+        return [odpowiedz, await Promise.race([naruszenie, bez])];
+      });
+      assert.deepEqual(wynik, ['refused', 'connect-src']);
+    } finally {
+      await s.zamknij();
+    }
+  });
 });
 
 describe('catalogue', () => {
