@@ -145,9 +145,16 @@
     return wynik;
   }
 
-  // Shows each message beside its field; focuses the first wrong one.
+  // Shows each message beside its field; focuses the first wrong one. A
+  // message without a field of the form goes to the top of the page.
   function pokazBledy(form, bledy) {
     var pierwszy = null;
+    var bezPola = Object.keys(bledy).filter(function (k) {
+      return !form.elements[k] || !document.getElementById(form.elements[k].id + '-fehler');
+    });
+    var ogolny = document.getElementById('fehler-seite');
+    ogolny.textContent = bezPola.map(function (k) { return bledy[k]; }).join(' ');
+    ogolny.hidden = bezPola.length === 0;
     Array.prototype.forEach.call(form.elements, function (el) {
       if (!el.name || el.type === 'checkbox') return;
       var meldunek = document.getElementById(el.id + '-fehler');
@@ -163,7 +170,7 @@
       }
     });
     if (pierwszy) pierwszy.focus();
-    return !pierwszy;
+    return !pierwszy && bezPola.length === 0;
   }
 
   function pobierz(nazwa, bajty, typ) {
@@ -331,7 +338,12 @@
     var p = pola(form);
     p.art = art;
     var odp = wywolaj('web_konstruktion', p);
-    if (!pokazBledy(form, odp.ok ? {} : odp.bledy)) return;
+    if (!pokazBledy(form, odp.ok ? {} : odp.bledy)) {
+      // No files of an earlier input beside a wrong one.
+      document.getElementById('dateien').textContent = '';
+      ostatnie = null;
+      return;
+    }
     var pliki = jakoPliki(odp.bajty);
     pokazPliki(pliki[0].nazwa.replace(/\.zir$/, '') + '.zip', pliki);
     ostatnie.pola = p;
