@@ -12,8 +12,8 @@
 
   // --- the module and its small system layer ---
 
-  // What the module may import from WASI: output to the console, exit, and
-  // empty answers for the environment and the command line.
+  // What the module imports from WASI: output to the console (its streams
+  // are never opened, closed or moved; those calls answer "bad descriptor").
   function warstwaWasi() {
     var linie = { 1: '', 2: '' };
     function widok() { return new DataView(pamiec.buffer); }
@@ -35,14 +35,8 @@
         w.setUint32(zapisane, razem, true);
         return 0;
       },
-      proc_exit: function (kod) { throw new Error('Das Modul endete mit Status ' + kod); },
-      environ_sizes_get: function (ile, rozmiar) { widok().setUint32(ile, 0, true); widok().setUint32(rozmiar, 0, true); return 0; },
-      environ_get: function () { return 0; },
-      args_sizes_get: function (ile, rozmiar) { widok().setUint32(ile, 0, true); widok().setUint32(rozmiar, 0, true); return 0; },
-      args_get: function () { return 0; },
       fd_close: function () { return 8; },
-      fd_seek: function () { return 8; },
-      fd_fdstat_get: function () { return 8; }
+      fd_seek: function () { return 8; }
     };
   }
 
