@@ -14,6 +14,10 @@ if(WIN32)
   install(TARGETS dreiecke RUNTIME DESTINATION .)
   install(FILES ${DREIECKE_KATALOG_PLIKI} DESTINATION Daten)
   install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION .)
+  # The web page beside the program, to open in any browser.
+  if(DREIECKE_STRONA_PLIK)
+    install(FILES ${DREIECKE_STRONA_PLIK} DESTINATION .)
+  endif()
 else()
   install(TARGETS dreiecke RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${DREIECKE_KATALOG_PLIKI} DESTINATION ${CMAKE_INSTALL_DATADIR}/dreiecke)
@@ -64,6 +68,18 @@ License: Expat
           DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
   install(FILES ${CMAKE_SOURCE_DIR}/README.md ${dreiecke_dok}/copyright ${dreiecke_dok}/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  # The application menu: the program in a terminal and, where it is built,
+  # the web page in the default browser.
+  install(FILES ${CMAKE_SOURCE_DIR}/pulpit/dreiecke.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  if(DREIECKE_STRONA_PLIK)
+    install(FILES ${DREIECKE_STRONA_PLIK} DESTINATION ${CMAKE_INSTALL_DATADIR}/dreiecke)
+    install(FILES ${CMAKE_SOURCE_DIR}/pulpit/dreiecke-browser.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    # The entry's command: xdg-open, else sensible-browser. The paths are
+    # those of the package (prefix /usr).
+    install(PROGRAMS ${CMAKE_SOURCE_DIR}/pulpit/dreiecke-browser DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/dreiecke)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS sensible-utils)
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+  endif()
 endif()
 
 # The changelog's newest entry and the man page's heading name the project

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 if (($# == 0)); then
   cmake --preset zwykly >/dev/null
-  cmake --build --preset zwykly -j"$(nproc)" --target dreiecke dreiecke_dokumenty >/dev/null
+  cmake --build --preset zwykly -j"$(nproc)" --target dreiecke dreiecke_dokumenty dreiecke_strona >/dev/null
 fi
 build=${1:-build/zwykly}
 wersja=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
@@ -37,13 +37,25 @@ echo "== the unpacked program"
 dpkg-deb -x "$deb" "$tmp/root"
 program=$tmp/root/usr/bin/dreiecke
 blad=0
-# The shell completions travel in the package, where bash and zsh look for them.
-for uzupelnianie in usr/share/bash-completion/completions/dreiecke usr/share/zsh/vendor-completions/_dreiecke; do
-  if [ ! -s "$tmp/root/$uzupelnianie" ]; then
-    echo "the package lacks /$uzupelnianie" >&2
+# The shell completions travel in the package, where bash and zsh look for
+# them, and the terminal program's menu entry; with the web page built, the
+# page, its menu entry and the entry's command, byte for byte the build's page.
+w_pakiecie=(usr/share/bash-completion/completions/dreiecke usr/share/zsh/vendor-completions/_dreiecke
+            usr/share/applications/dreiecke.desktop)
+if [ -f "$build/web/dreiecke.html" ]; then
+  w_pakiecie+=(usr/share/dreiecke/dreiecke.html usr/share/applications/dreiecke-browser.desktop
+               usr/libexec/dreiecke/dreiecke-browser)
+fi
+for plik in "${w_pakiecie[@]}"; do
+  if [ ! -s "$tmp/root/$plik" ]; then
+    echo "the package lacks /$plik" >&2
     blad=1
   fi
 done
+if [ -f "$build/web/dreiecke.html" ] && ! cmp -s "$build/web/dreiecke.html" "$tmp/root/usr/share/dreiecke/dreiecke.html"; then
+  echo "the package's dreiecke.html differs from the build's" >&2
+  blad=1
+fi
 # The expected two-triangle file is drawn from catalogue triangles 6 and 38
 # and titled 7 and 8; here it gets their own numbers back.
 oczekiwany=$tmp/dreieck_6_38.zir

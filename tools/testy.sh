@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the Release build
-# with warnings as errors (its tests include the Debian package), the same
+# with warnings as errors (its tests include the Debian package, and the web
+# page, built with it, in chromium against the program), the same
 # tests under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets
 # for a bounded time, the README's first command on a clean copy, and the
 # Windows build under Wine. Each build is a preset of CMakePresets.json.
@@ -10,7 +11,9 @@ cd "$(dirname "$0")/.."
 . tools/pakiety.sh
 zainstaluj_brakujace cmake g++ make pkg-config libgtest-dev libvterm-dev libxml2-utils libbenchmark-dev locales \
   libcli11-dev git dpkg-dev file lintian zlib1g-dev python3 unzip \
-  librsvg2-bin libpng-dev chromium poppler-utils tidy libreoffice-writer-nogui
+  librsvg2-bin libpng-dev chromium poppler-utils tidy \
+  clang-19 lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 wasi-libc \
+  node-pako nodejs libreoffice-writer-nogui
 
 # A German locale shows that numbers are read and written the same way under it.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
@@ -21,7 +24,11 @@ rdzenie=$(nproc)
 # zwykly is the Release build that users run, so CI builds exactly that.
 for wariant in zwykly sanitizer; do
   echo "== build: $wariant"
-  cmake --preset "$wariant" >/dev/null
+  # The Release build must make the web page here (its packages are installed
+  # above): without it the page's tests would silently not run.
+  opcje=()
+  [ "$wariant" = zwykly ] && opcje=(-DDREIECKE_STRONA=ON)
+  cmake --preset "$wariant" "${opcje[@]}" >/dev/null
   cmake --build --preset "$wariant" -j"$rdzenie"
   echo "== tests: $wariant"
   ctest --preset "$wariant" -j"$rdzenie"

@@ -7,5 +7,6 @@ cd "$(dirname "$0")/.."
 zainstaluj_brakujace cmake g++ make libcli11-dev zlib1g-dev
 # The preset "program": the Release build users run, without the tests.
 cmake --preset program >/dev/null
-cmake --build --preset program -j"$(nproc)" >/dev/null
+# The program alone: the web page and the documents are for the packages.
+cmake --build --preset program -j"$(nproc)" --target dreiecke >/dev/null
 exec build/program/dreiecke "$@"

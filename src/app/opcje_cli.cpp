@@ -1,10 +1,6 @@
 #include "app/opcje_cli.h"
 
-#include <algorithm>
-#include <charconv>
-#include <limits>
-
-#include "katalog/stan.h"
+#include "arith/liczba_z_tekstu.h"
 
 namespace dreiecke {
 
@@ -15,35 +11,20 @@ std::string pokaz(const std::string& tekst) { return tekst.empty() ? "\"\"" : te
 
 }  // namespace
 
-CLI::Validator liczba_w_zakresie(int64_t od, int64_t do_, std::string brak, std::string poza) {
+CLI::Validator liczba_w_zakresie(const ZakresLiczby& z) {
     return CLI::Validator(
-        [=](std::string& tekst) -> std::string {
-            const char* poczatek = tekst.data();
-            const char* koniec = tekst.data() + tekst.size();
-            // One sign at most; from_chars takes a minus but no plus.
-            const bool plus = poczatek != koniec && *poczatek == '+';
-            if (plus) ++poczatek;
-            const char* cyfry_od = poczatek + (!plus && poczatek != koniec && *poczatek == '-' ? 1 : 0);
-            const bool cyfry = cyfry_od != koniec && std::all_of(cyfry_od, koniec, [](char c) { return c >= '0' && c <= '9'; });
-            if (!cyfry) return brak + ": " + pokaz(tekst);
-            int64_t wartosc = 0;
-            const auto [ptr, blad] = std::from_chars(poczatek, koniec, wartosc);
-            if (blad != std::errc() || ptr != koniec || wartosc < od || wartosc > do_)
-                return poza + " nicht zwischen " + std::to_string(od) + " und " + std::to_string(do_) + ": " + tekst;
-            tekst = std::to_string(wartosc);
+        [z](std::string& tekst) -> std::string {
+            const OdczytLiczby odczyt = liczba_z_tekstu(tekst, z);
+            if (!odczyt.wartosc) return odczyt.blad;
+            tekst = std::to_string(*odczyt.wartosc);
             return {};
         },
         "");
 }
 
-CLI::Validator numer_trojkata() {
-    return liczba_w_zakresie(1, LICZBA_TROJKATOW, "keine Dreiecksnummer", "Dreiecksnummer");
-}
+CLI::Validator numer_trojkata() { return liczba_w_zakresie(NUMER_TROJKATA); }
 
-CLI::Validator liczba_calkowita() {
-    return liczba_w_zakresie(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
-                             "keine ganze Zahl", "ganze Zahl");
-}
+CLI::Validator liczba_calkowita() { return liczba_w_zakresie(LICZBA_CALKOWITA); }
 
 CLI::Validator wybor(std::vector<std::pair<std::string, std::string>> wartosci, std::string opis) {
     std::string lista;

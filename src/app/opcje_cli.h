@@ -10,14 +10,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include "arith/liczba_z_tekstu.h"
 #include "export/tabela_katalogu.h"
 
 namespace dreiecke {
 
-// A whole decimal number (an optional sign, then digits only) between od and
-// do_. Otherwise the message "<brak>: X" or "<poza> nicht zwischen od und do_: X".
-// Written in its plain form, so that 010 is ten and 0x10 no number at all.
-CLI::Validator liczba_w_zakresie(int64_t od, int64_t do_, std::string brak, std::string poza);
+// A whole number within z (arith/liczba_z_tekstu.h), with its messages;
+// written in its plain form for CLI11 to convert.
+CLI::Validator liczba_w_zakresie(const ZakresLiczby& z);
 
 CLI::Validator numer_trojkata();     // 1..973
 CLI::Validator liczba_calkowita();   // any 32-bit integer

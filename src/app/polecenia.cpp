@@ -38,9 +38,7 @@ int polecenie_trapez(Stan& s, const std::vector<Grupa>& grupy, std::ostream& wy,
 
 int polecenie_liste(const Stan& s, FormatTabeli format, const FiltrTabeli& filtr, std::ostream& wy,
                     std::ostream& bledy) {
-    if (filtr.od > filtr.do_)
-        return zle_wywolanie(bledy, "liste", "--von " + std::to_string(filtr.od) + " liegt hinter --bis " +
-                                                 std::to_string(filtr.do_));
+    if (const std::string blad = blad_kolejnosci(filtr); !blad.empty()) return zle_wywolanie(bledy, "liste", blad);
     wy << tabela_katalogu(s, format, filtr);
     return 0;
 }

@@ -1,11 +1,20 @@
 #include "app/polecenie_blatt_cli.h"
 
-#include <limits>
-
 #include "app/opcje_cli.h"
 #include "katalog/stan.h"
 
 namespace dreiecke {
+
+namespace {
+
+// The names of --aufgaben and the text CLI11 converts to each kind.
+std::vector<std::pair<std::string, std::string>> nazwy_zadan() {
+    std::vector<std::pair<std::string, std::string>> wynik;
+    for (const NazwaZadania& z : NAZWY_ZADAN) wynik.emplace_back(z.nazwa, std::to_string(static_cast<int>(z.rodzaj)));
+    return wynik;
+}
+
+}  // namespace
 
 CLI::App* dodaj_blatt(CLI::App& app, OpcjeBlatt& o) {
     CLI::App* p = nowe_polecenie(app, "blatt",
@@ -21,22 +30,18 @@ CLI::App* dodaj_blatt(CLI::App& app, OpcjeBlatt& o) {
         ->transform(numer_trojkata());
     p->add_option("--anzahl", o.anzahl, "K Aufgaben zufällig ziehen (je Gruppe)")
         ->type_name("K")
-        ->transform(liczba_w_zakresie(1, std::numeric_limits<int32_t>::max(), "keine ganze Zahl", "Anzahl"));
+        ->transform(liczba_w_zakresie(ANZAHL_ZADAN));
     p->add_option("--zufall", o.zufall, "Startwert S der Ziehung (sonst jedes Mal neu)")
         ->type_name("S")
-        ->transform(
-            liczba_w_zakresie(0, std::numeric_limits<uint32_t>::max(), "keine ganze Zahl", "Startwert"));
+        ->transform(liczba_w_zakresie(ZIARNO));
     p->add_option("--gruppen", o.gruppen, "G Gruppen A, B, … (1 bis 4, Vorgabe 1)")
         ->type_name("G")
-        ->transform(liczba_w_zakresie(1, 4, "keine ganze Zahl", "Gruppenzahl"));
+        ->transform(liczba_w_zakresie(LICZBA_GRUP));
     p->add_option("--titel", o.titel, "Überschrift des Blatts")->type_name("TEXT");
     p->add_option("--aufgaben", o.aufgaben, "Aufgabenarten im Wechsel, durch Kommas getrennt:\nberechnen, konstruieren, trapez (Vorgabe: alle drei)")
         ->type_name("ARTEN")
         ->delimiter(',')
-        ->transform(wybor({{"berechnen", std::to_string(static_cast<int>(RodzajZadania::berechnen))},
-                           {"konstruieren", std::to_string(static_cast<int>(RodzajZadania::konstruieren))},
-                           {"trapez", std::to_string(static_cast<int>(RodzajZadania::trapez))}},
-                          "e Aufgabenart"));
+        ->transform(wybor(nazwy_zadan(), "e Aufgabenart"));
     p->add_option("--format", o.format, "html (Vorgabe) oder odt (OpenDocument, zum Bearbeiten)")
         ->type_name("FORMAT")
         ->transform(wybor({{"html", std::to_string(static_cast<int>(FormatBlatt::html))},

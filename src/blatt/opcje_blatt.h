@@ -2,11 +2,14 @@
 // how many groups, which kinds of task, the heading.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "arith/liczba_z_tekstu.h"
 #include "export/tabela_katalogu.h"
 
 namespace dreiecke {
@@ -21,6 +24,22 @@ enum class FormatBlatt {
     html,   // arbeitsblatt.html, printed from the browser
     odt,    // arbeitsblatt.odt, edited in an office program
 };
+
+inline constexpr int32_t NAJWIECEJ_GRUP = 4;
+
+// The bounds and message words of --anzahl, --zufall and --gruppen.
+inline constexpr ZakresLiczby ANZAHL_ZADAN{1, std::numeric_limits<int32_t>::max(), "keine ganze Zahl", "Anzahl"};
+inline constexpr ZakresLiczby ZIARNO{0, std::numeric_limits<uint32_t>::max(), "keine ganze Zahl", "Startwert"};
+inline constexpr ZakresLiczby LICZBA_GRUP{1, NAJWIECEJ_GRUP, "keine ganze Zahl", "Gruppenzahl"};
+
+// The kinds by the names of --aufgaben, in the order the help lists them.
+struct NazwaZadania {
+    const char* nazwa;
+    RodzajZadania rodzaj;
+};
+inline constexpr std::array<NazwaZadania, 3> NAZWY_ZADAN{{{"berechnen", RodzajZadania::berechnen},
+                                                         {"konstruieren", RodzajZadania::konstruieren},
+                                                         {"trapez", RodzajZadania::trapez}}};
 
 struct OpcjeBlatt {
     std::vector<int32_t> numery;          // these triangles, one task each, in order; empty: draw `anzahl`

@@ -44,7 +44,7 @@ WyborTrojkatow wylosowane(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
     for (const auto& [nazwa, nr] : {std::pair{"--von", f.od}, std::pair{"--bis", f.do_}})
         if (nr < 1 || nr > LICZBA_TROJKATOW)
             return blad(zlacz(nazwa, ": Dreiecksnummer nicht zwischen 1 und 973: ", liczba(nr)));
-    if (f.od > f.do_) return blad(zlacz("--von ", liczba(f.od), " liegt hinter --bis ", liczba(f.do_)));
+    if (std::string kolejnosc = blad_kolejnosci(f); !kolejnosc.empty()) return blad(std::move(kolejnosc));
 
     std::vector<int32_t> numery;
     for (const WierszTabeli& w : wiersze_tabeli(s, f)) numery.push_back(w.nr);

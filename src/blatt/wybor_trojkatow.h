@@ -11,7 +11,6 @@
 
 namespace dreiecke {
 
-inline constexpr int32_t NAJWIECEJ_GRUP = 4;
 inline constexpr int32_t ZADANIA_DOMYSLNIE = 6;   // tasks per group when neither numbers nor --anzahl are given
 
 struct WyborTrojkatow {

@@ -86,6 +86,11 @@ std::string json(const std::vector<WierszTabeli>& wiersze) {
 
 }  // namespace
 
+std::string blad_kolejnosci(const FiltrTabeli& f) {
+    if (f.od <= f.do_) return {};
+    return "--von " + std::to_string(f.od) + " liegt hinter --bis " + std::to_string(f.do_);
+}
+
 std::vector<WierszTabeli> wiersze_tabeli(const Stan& s, const FiltrTabeli& f) {
     std::vector<WierszTabeli> wynik;
     const int32_t od = std::max(f.od, 1);

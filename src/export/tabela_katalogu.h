@@ -35,6 +35,10 @@ struct WierszTabeli {
     int64_t pole;       // F, a whole number
 };
 
+// "--von N liegt hinter --bis M" when the bounds are the wrong way round;
+// empty otherwise.
+std::string blad_kolejnosci(const FiltrTabeli& f);
+
 std::vector<WierszTabeli> wiersze_tabeli(const Stan& s, const FiltrTabeli& f);
 std::string tabela_katalogu(const Stan& s, FormatTabeli format, const FiltrTabeli& f);
 

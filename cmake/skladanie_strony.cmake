@@ -1,0 +1,37 @@
+# Puts the page together: strona.html with the CSS, pako, the script and the
+# module (gzip, base64) in place of its markers. Run by the build (cmake -P)
+# with ZRODLA (src/web), MODUL, PAKO, GZIP, BASE64 and WYJSCIE; prints the
+# page's size.
+cmake_minimum_required(VERSION 3.25)
+file(READ ${ZRODLA}/strona.html strona)
+file(READ ${ZRODLA}/strona.css styl)
+file(READ ${ZRODLA}/strona.js skrypt)
+file(READ ${PAKO} pako)
+# The module gzipped (-n: no name or time, the same bytes on every build);
+# the page's pako unpacks it.
+set(spakowany ${WYJSCIE}.wasm.gz)
+execute_process(COMMAND ${GZIP} -9nc ${MODUL} OUTPUT_FILE ${spakowany} RESULT_VARIABLE wynik)
+if(NOT wynik EQUAL 0)
+  message(FATAL_ERROR "gzip of ${MODUL} failed")
+endif()
+execute_process(COMMAND ${BASE64} -w0 ${spakowany} OUTPUT_VARIABLE modul RESULT_VARIABLE wynik)
+if(NOT wynik EQUAL 0)
+  message(FATAL_ERROR "base64 of ${spakowany} failed")
+endif()
+foreach(tresc IN ITEMS skrypt pako)
+  # A "</script" inside would end the inline script early.
+  string(FIND "${${tresc}}" "</script" znalezione)
+  if(NOT znalezione EQUAL -1)
+    message(FATAL_ERROR "the ${tresc} holds </script and cannot stand inline")
+  endif()
+endforeach()
+string(REPLACE "@MODUL@" "${modul}" strona "${strona}")
+string(REPLACE "/*@STYL@*/" "${styl}" strona "${strona}")
+string(REPLACE "/*@PAKO@*/" "${pako}" strona "${strona}")
+string(REPLACE "/*@SKRYPT@*/" "${skrypt}" strona "${strona}")
+file(WRITE ${WYJSCIE} "${strona}")
+file(SIZE ${WYJSCIE} rozmiar)
+file(SIZE ${MODUL} rozmiar_modulu)
+math(EXPR kib "${rozmiar} / 1024")
+file(SIZE ${spakowany} rozmiar_spakowanego)
+message(STATUS "dreiecke.html: ${rozmiar} bytes (${kib} KiB; module ${rozmiar_modulu} bytes, gzipped ${rozmiar_spakowanego})")

@@ -1,0 +1,145 @@
+// What the browser tests share: chromium with the page opened from file://,
+// the requests and errors it saw, its downloads, and the command line's
+// answers to compare with.
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+export const STRONA = path.resolve(process.env.DREIECKE_STRONA || 'build/web/dreiecke.html');
+export const PROGRAM = path.resolve(process.env.DREIECKE_PROGRAM || 'build/zwykly/dreiecke');
+export const CHROMIUM = process.env.DREIECKE_CHROMIUM || '/usr/bin/chromium';
+export const ADRES = pathToFileURL(STRONA).href;
+
+export function uruchomPrzegladarke() {
+  return puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--hide-scrollbars'],
+  });
+}
+
+export function folderTymczasowy(przedrostek) {
+  return fs.mkdtempSync(path.join(os.tmpdir(), przedrostek));
+}
+
+// The page in a new tab at the given width: every request it makes, every
+// console error and uncaught exception, and its downloads (by file name).
+export async function otworz(przegladarka, szerokosc = 1280, wysokosc = 900) {
+  const kontekst = await przegladarka.createBrowserContext();
+  const strona = await kontekst.newPage();
+  await strona.setViewport({ width: szerokosc, height: wysokosc });
+  const zapytania = [];
+  const bledy = [];
+  await strona.setRequestInterception(true);
+  strona.on('request', (z) => {
+    zapytania.push(z.url());
+    z.continue();
+  });
+  strona.on('console', (k) => {
+    if (k.type() === 'error') bledy.push('console: ' + k.text());
+  });
+  strona.on('pageerror', (e) => bledy.push('exception: ' + e.message));
+
+  const folder = folderTymczasowy('dreiecke-pobrane-');
+  const sesja = await przegladarka.target().createCDPSession();
+  await sesja.send('Browser.setDownloadBehavior', {
+    behavior: 'allowAndName', downloadPath: folder, eventsEnabled: true,
+    browserContextId: kontekst.id,
+  });
+  const nazwy = new Map();
+  const pobrane = [];
+  const czekajacy = [];
+  sesja.on('Browser.downloadWillBegin', (e) => nazwy.set(e.guid, e.suggestedFilename));
+  sesja.on('Browser.downloadProgress', (e) => {
+    if (e.state !== 'completed') return;
+    const plik = { nazwa: nazwy.get(e.guid), bajty: fs.readFileSync(path.join(folder, e.guid)) };
+    pobrane.push(plik);
+    czekajacy.splice(0).forEach((f) => f());
+  });
+
+  await strona.goto(ADRES);
+  await strona.waitForSelector('body.bereit', { timeout: 20000 });
+  return {
+    strona, zapytania, bledy, pobrane,
+    // Waits until n downloads in all have arrived.
+    async pobierane(n, limit = 10000) {
+      const koniec = Date.now() + limit;
+      while (pobrane.length < n && Date.now() < koniec)
+        await new Promise((r) => { czekajacy.push(r); setTimeout(r, 100); });
+      return pobrane;
+    },
+    async zamknij() {
+      await sesja.detach();
+      await kontekst.close();
+      fs.rmSync(folder, { recursive: true, force: true });
+    },
+  };
+}
+
+// The command line in a new empty folder: status, output, error text and the
+// files it wrote, by name.
+export function dreiecke(...argumenty) {
+  const folder = folderTymczasowy('dreiecke-cli-');
+  try {
+    const w = spawnSync(PROGRAM, argumenty, { cwd: folder, encoding: 'buffer', maxBuffer: 64 << 20 });
+    const pliki = {};
+    for (const nazwa of fs.readdirSync(folder)) pliki[nazwa] = fs.readFileSync(path.join(folder, nazwa));
+    return { status: w.status, wyjscie: w.stdout.toString(), bledy: w.stderr.toString(), pliki };
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The command line's message for a wrong value, without "dreiecke paar: "
+// and the hint to the help.
+export function komunikat(wynik) {
+  return wynik.bledy.split('\n')[0].replace(/^dreiecke( \w+)?: (--[a-z-]+: )?/, '');
+}
+
+// Fills a form's fields (text by id, checkboxes by true/false) and leaves the
+// others empty.
+export async function wypelnij(strona, formularz, pola) {
+  await strona.$$eval(`#${formularz} input`, (el) => el.forEach((e) => {
+    if (e.type === 'checkbox') e.checked = false; else e.value = '';
+  }));
+  for (const [id, wartosc] of Object.entries(pola)) {
+    if (typeof wartosc === 'boolean') {
+      const zaznaczone = await strona.$eval(`#${id}`, (e) => e.checked);
+      if (zaznaczone !== wartosc) await strona.click(`#${id}`);
+    } else {
+      await strona.type(`#${id}`, String(wartosc));
+    }
+  }
+}
+
+// The catalogue table as shown: one array of cell texts per row.
+export function wierszeTabeli(strona) {
+  return strona.$$eval('#liste tbody tr', (tr) => tr.map((w) => Array.from(w.cells, (c) => c.textContent)));
+}
+
+// geogebra.xml of a .ggb, read by unzip.
+export function xmlZGgb(bajty) {
+  const wpisy = rozpakuj(bajty);
+  if (!wpisy['geogebra.xml']) throw new Error('no geogebra.xml in the .ggb');
+  return wpisy['geogebra.xml'];
+}
+
+// Every entry of a zip archive, by name, read by unzip.
+export function rozpakuj(bajty) {
+  const folder = folderTymczasowy('dreiecke-zip-');
+  try {
+    const plik = path.join(folder, 'a.zip');
+    fs.writeFileSync(plik, bajty);
+    const lista = spawnSync('unzip', ['-Z1', plik], { encoding: 'utf8' });
+    if (lista.status !== 0) throw new Error('unzip: ' + lista.stderr);
+    const wynik = {};
+    for (const nazwa of lista.stdout.split('\n').filter(Boolean))
+      wynik[nazwa] = spawnSync('unzip', ['-p', plik, nazwa], { encoding: 'buffer' }).stdout;
+    return wynik;
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}

@@ -1,0 +1,280 @@
+// The page dreiecke.html in Debian's chromium, headless, against the command
+// line: the same rows, files and worksheets byte for byte, no network, no
+// script error, usable by keyboard alone, no sideways scrolling, nothing for
+// axe-core at levels A and AA, and wrong input told beside its field.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
+import { after, before, describe, test } from 'node:test';
+import {
+  ADRES, dreiecke, komunikat, otworz, rozpakuj, uruchomPrzegladarke, wierszeTabeli, wypelnij, xmlZGgb,
+} from './pomocnicze.mjs';
+
+const require = createRequire(import.meta.url);
+const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+let przegladarka;
+before(async () => { przegladarka = await uruchomPrzegladarke(); });
+after(async () => { await przegladarka?.close(); });
+
+// Each test on a fresh page; the page must never have shown an error.
+async function naStronie(szerokosc, f) {
+  const s = await otworz(przegladarka, szerokosc);
+  try {
+    await f(s);
+    assert.deepEqual(s.bledy, [], 'console errors or uncaught exceptions');
+  } finally {
+    await s.zamknij();
+  }
+}
+
+const KOLUMNY = ['nr', 'a1', 'a2', 'ha', 'a', 'b', 'c', 'hb', 'hc', 'U', 'F'];
+const jakoKomorki = (json) => JSON.parse(json).map((w) => KOLUMNY.map((k) => String(w[k])));
+
+describe('loading', () => {
+  test('from file:// with no request but the page itself and no error', () => naStronie(1280, async (s) => {
+    assert.deepEqual(s.zapytania, [ADRES]);
+    assert.equal(await s.strona.$eval('#anzahl', (e) => e.textContent), '973 von 973 Dreiecken');
+  }));
+
+  test('its policy refuses connections, also opened as a file', async () => {
+    const s = await otworz(przegladarka);
+    try {
+      const wynik = await s.strona.evaluate(async () => {
+        const naruszenie = new Promise((r) => document.addEventListener(
+          'securitypolicyviolation', (e) => r(e.effectiveDirective), { once: true }));
+        const odpowiedz = await fetch('data:text/plain,x').then(() => 'loaded', () => 'refused');
+        const bez = new Promise((r) => setTimeout(() => r('no violation'), 2000));
+        return [odpowiedz, await Promise.race([naruszenie, bez])];
+      });
+      assert.deepEqual(wynik, ['refused', 'connect-src']);
+    } finally {
+      await s.zamknij();
+    }
+  });
+});
+
+describe('catalogue', () => {
+  test('every row equals liste --format json', () => naStronie(1280, async (s) => {
+    const cli = dreiecke('liste', '--format', 'json');
+    assert.equal(cli.status, 0);
+    const oczekiwane = jakoKomorki(cli.wyjscie);
+    assert.equal(oczekiwane.length, 973);
+    assert.deepEqual(await wierszeTabeli(s.strona), oczekiwane);
+  }));
+
+  // The form's fields and the options of liste they stand for.
+  const FILTRY = [
+    { pola: { 'k-von': 5, 'k-bis': 40 }, opcje: ['--von', '5', '--bis', '40'] },
+    { pola: { 'k-seite': 15 }, opcje: ['--seite', '15'] },
+    { pola: { 'k-ha': 12, 'k-ganze': true }, opcje: ['--ha', '12', '--ganze-hoehen'] },
+    { pola: { 'k-von': 100, 'k-bis': 600, 'k-seite': 25 }, opcje: ['--von', '100', '--bis', '600', '--seite', '25'] },
+    { pola: { 'k-ganze': true }, opcje: ['--ganze-hoehen'] },
+    { pola: { 'k-bis': 973, 'k-von': 973 }, opcje: ['--von', '973', '--bis', '973'] },
+    { pola: { 'k-seite': -7 }, opcje: ['--seite', '-7'] },
+  ];
+  test('filter combinations show exactly the rows of liste', () => naStronie(1280, async (s) => {
+    for (const { pola, opcje } of FILTRY) {
+      const cli = dreiecke('liste', '--format', 'json', ...opcje);
+      assert.equal(cli.status, 0, opcje.join(' '));
+      const oczekiwane = jakoKomorki(cli.wyjscie);
+      await wypelnij(s.strona, 'filter-katalog', pola);
+      await s.strona.click('#filter-katalog button[type=submit]');
+      assert.deepEqual(await wierszeTabeli(s.strona), oczekiwane, opcje.join(' '));
+      const liczba = await s.strona.$eval('#anzahl', (e) => e.textContent);
+      assert.match(liczba, new RegExp('^' + oczekiwane.length + ' von 973 '), opcje.join(' '));
+    }
+  }));
+
+  test('a jump brings the row into view and focuses it', () => naStronie(1280, async (s) => {
+    await wypelnij(s.strona, 'sprung', { 'k-nr': 700 });
+    await s.strona.keyboard.press('Enter');
+    const wynik = await s.strona.evaluate(() => {
+      const r = document.activeElement.getBoundingClientRect();
+      return { id: document.activeElement.id, widoczny: r.top >= 0 && r.bottom <= innerHeight };
+    });
+    assert.deepEqual(wynik, { id: 'd700', widoczny: true });
+  }));
+});
+
+describe('construction files', () => {
+  // Each case: the form, its fields, and the command line that writes the same files.
+  const PRZYPADKI = [
+    { formularz: 'paar', pola: { 'p-n': 6, 'p-m': 38 }, cli: ['paar', '6', '38'] },
+    { formularz: 'paar', pola: { 'p-n': 1, 'p-m': 973 }, cli: ['paar', '1', '973'] },
+    { formularz: 'trapez', pola: { 't-n': 6, 't-g0': 10, 't-g1': 20, 't-g2': 4 }, cli: ['trapez', '6', '10', '20', '4'] },
+    {
+      formularz: 'trapez', pola: { 't-n': 973, 't-g0': -2147483648, 't-g1': 0, 't-g2': 2147483647 },
+      cli: ['trapez', '973', '-2147483648', '0', '2147483647'],
+    },
+  ];
+  for (const p of PRZYPADKI) {
+    test(`${p.cli.join(' ')}: each download equals the command line's file`, () => naStronie(1280, async (s) => {
+      const cli = dreiecke('--svg', '--ggb', ...p.cli);
+      assert.equal(cli.status, 0, cli.bledy);
+      const nazwy = Object.keys(cli.pliki).sort();
+      assert.equal(nazwy.length, p.cli[0] === 'paar' ? 3 : 9);
+
+      await s.strona.click('#reiter-konstruktion');
+      await wypelnij(s.strona, p.formularz, p.pola);
+      await s.strona.click(`#${p.formularz} button[type=submit]`);
+      const przyciski = await s.strona.$$('#dateien .dateiliste button');
+      for (const b of przyciski) await b.click();
+      const pobrane = await s.pobierane(nazwy.length);
+      assert.deepEqual(pobrane.map((f) => f.nazwa).sort(), nazwy);
+      for (const f of pobrane) {
+        if (f.nazwa.endsWith('.ggb')) assert.deepEqual(xmlZGgb(f.bajty), xmlZGgb(cli.pliki[f.nazwa]), f.nazwa);
+        assert.deepEqual(f.bajty, cli.pliki[f.nazwa], f.nazwa);
+      }
+      // The pictures shown are the .svg files.
+      const obrazy = await s.strona.$$eval('#dateien img', (i) => i.map((e) => e.naturalWidth > 0));
+      assert.deepEqual(obrazy, nazwy.filter((n) => n.endsWith('.svg')).map(() => true));
+
+      // All at once: one zip holding exactly these files.
+      await s.strona.click('#dateien button.alle');
+      const [archiwum] = (await s.pobierane(nazwy.length + 1)).slice(nazwy.length);
+      assert.match(archiwum.nazwa, /\.zip$/);
+      const rozpakowane = rozpakuj(archiwum.bajty);
+      assert.deepEqual(Object.keys(rozpakowane).sort(), nazwy);
+      for (const n of nazwy) assert.deepEqual(rozpakowane[n], cli.pliki[n], n);
+    }));
+  }
+});
+
+describe('worksheet', () => {
+  const ZESTAWY = [
+    {
+      pola: { 'b-anzahl': 5, 'b-zufall': 4711, 'b-gruppen': 2, 'b-titel': 'Klasse 8b – Dreiecke', 'b-aufgaben': 'trapez,berechnen', 'b-seite': 25 },
+      cli: ['blatt', '--anzahl', '5', '--zufall', '4711', '--gruppen', '2', '--titel', 'Klasse 8b – Dreiecke',
+        '--aufgaben', 'trapez,berechnen', '--seite', '25'],
+    },
+    { pola: { 'b-nummern': '6 38 120 973' }, cli: ['blatt', '6', '38', '120', '973'] },
+  ];
+  for (const z of ZESTAWY) {
+    test(`${z.cli.join(' ')}: download and preview equal arbeitsblatt.html`, () => naStronie(1280, async (s) => {
+      const cli = dreiecke(...z.cli);
+      assert.equal(cli.status, 0, cli.bledy);
+      await s.strona.click('#reiter-blatt');
+      await wypelnij(s.strona, 'blatt-form', z.pola);
+      await s.strona.click('#b-laden');
+      const [plik] = await s.pobierane(1);
+      assert.equal(plik.nazwa, 'arbeitsblatt.html');
+      assert.deepEqual(plik.bajty, cli.pliki['arbeitsblatt.html']);
+      const vorschau = await s.strona.$eval('#vorschau', (f) => f.srcdoc);
+      assert.equal(vorschau, cli.pliki['arbeitsblatt.html'].toString('utf8'));
+    }));
+  }
+
+  test('without a seed the page draws one, shows it, and the sheet is the command line\'s for it', () =>
+    naStronie(1280, async (s) => {
+      await s.strona.click('#reiter-blatt');
+      await wypelnij(s.strona, 'blatt-form', { 'b-anzahl': 3 });
+      await s.strona.click('#b-laden');
+      const [plik] = await s.pobierane(1);
+      const ziarno = await s.strona.$eval('#b-zufall', (e) => e.value);
+      assert.match(ziarno, /^\d+$/);
+      assert.match(await s.strona.$eval('#b-meldung', (e) => e.textContent), new RegExp(ziarno));
+      const cli = dreiecke('blatt', '--anzahl', '3', '--zufall', ziarno);
+      assert.deepEqual(plik.bajty, cli.pliki['arbeitsblatt.html']);
+    }));
+});
+
+describe('wrong input', () => {
+  // The field, what is typed, the button, and the command line that refuses the same.
+  const PRZYPADKI = [
+    { reiter: 'reiter-konstruktion', formularz: 'paar', pola: { 'p-n': 0, 'p-m': 38 }, pole: 'p-n', cli: ['paar', '0', '38'] },
+    { reiter: 'reiter-konstruktion', formularz: 'paar', pola: { 'p-n': 6, 'p-m': 974 }, pole: 'p-m', cli: ['paar', '6', '974'] },
+    { reiter: 'reiter-konstruktion', formularz: 'trapez', pola: { 't-n': 6, 't-g0': 10, 't-g1': 'x', 't-g2': 4 }, pole: 't-g1', cli: ['trapez', '6', '10', 'x', '4'] },
+    { reiter: 'reiter-konstruktion', formularz: 'trapez', pola: { 't-n': 6, 't-g0': '2147483648', 't-g1': 1, 't-g2': 4 }, pole: 't-g0', cli: ['trapez', '6', '2147483648', '1', '4'] },
+    { reiter: 'reiter-katalog', formularz: 'filter-katalog', pola: { 'k-von': 50, 'k-bis': 3 }, pole: 'k-bis', cli: ['liste', '--von', '50', '--bis', '3'] },
+    { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-anzahl': 50, 'b-zufall': 1, 'b-ha': 12 }, pole: 'b-von', cli: ['blatt', '--anzahl', '50', '--zufall', '1', '--ha', '12'] },
+    { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-nummern': '6 1000' }, pole: 'b-nummern', cli: ['blatt', '6', '1000'] },
+    { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-gruppen': 5, 'b-zufall': 1 }, pole: 'b-gruppen', cli: ['blatt', '--gruppen', '5', '--zufall', '1'] },
+  ];
+  for (const p of PRZYPADKI) {
+    test(`${p.cli.join(' ')}: the command line's message beside the field, nothing downloaded`, () =>
+      naStronie(1280, async (s) => {
+        const cli = dreiecke(...p.cli);
+        assert.equal(cli.status, 2);
+        await s.strona.click('#' + p.reiter);
+        await wypelnij(s.strona, p.formularz, p.pola);
+        await s.strona.click(p.przycisk || `#${p.formularz} button[type=submit]`);
+        const stan = await s.strona.$eval('#' + p.pole, (e) => {
+          const opis = (e.getAttribute('aria-describedby') || '').split(' ').map((id) => document.getElementById(id));
+          const komunikat = opis.find((m) => m && m.classList.contains('fehler'));
+          return {
+            tekst: komunikat && !komunikat.hidden ? komunikat.textContent : null,
+            niepoprawne: e.getAttribute('aria-invalid'),
+            fokus: document.activeElement === e,
+          };
+        });
+        assert.deepEqual(stan, { tekst: komunikat(cli), niepoprawne: 'true', fokus: true });
+        assert.equal(await s.strona.$$eval('#dateien button', (b) => b.length), 0);
+        await new Promise((r) => setTimeout(r, 300));
+        assert.deepEqual(s.pobrane, []);
+      }));
+  }
+});
+
+describe('keyboard, layout and accessibility', () => {
+  test('by keyboard alone to a worksheet download, with a visible focus on the way', () => naStronie(1280, async (s) => {
+    const k = s.strona.keyboard;
+    // Tab until the element is focused; every stop must show its focus.
+    async function tabDo(selektor) {
+      for (let i = 0; i < 60; i++) {
+        await k.press('Tab');
+        const stan = await s.strona.evaluate((sel) => {
+          const e = document.activeElement;
+          const st = getComputedStyle(e);
+          return { cel: e.matches(sel), widac: st.outlineStyle !== 'none' && parseFloat(st.outlineWidth) >= 2 };
+        }, selektor);
+        assert.ok(stan.widac, 'focus not visible on the way to ' + selektor);
+        if (stan.cel) return;
+      }
+      assert.fail('not reached by Tab: ' + selektor);
+    }
+    await tabDo('#reiter-katalog');
+    await k.press('ArrowRight');
+    await k.press('ArrowRight');
+    assert.equal(await s.strona.$eval('#blatt', (e) => e.hidden), false);
+    await tabDo('#b-nummern');
+    await k.type('6 38 120');
+    await tabDo('#b-laden');
+    await k.press('Enter');
+    const [plik] = await s.pobierane(1);
+    assert.deepEqual(plik.bajty, dreiecke('blatt', '6', '38', '120').pliki['arbeitsblatt.html']);
+  }));
+
+  for (const szerokosc of [390, 768, 1280]) {
+    test(`no sideways scrolling at ${szerokosc} px on every tab`, () => naStronie(szerokosc, async (s) => {
+      for (const reiter of ['reiter-katalog', 'reiter-konstruktion', 'reiter-blatt']) {
+        await s.strona.click('#' + reiter);
+        if (reiter === 'reiter-konstruktion') await s.strona.click('#trapez button[type=submit]');
+        if (reiter === 'reiter-blatt') await s.strona.click('#blatt-form button[type=submit]');
+        const szer = await s.strona.evaluate(() => ({
+          strona: document.documentElement.scrollWidth, okno: document.documentElement.clientWidth,
+        }));
+        assert.ok(szer.strona <= szer.okno, `${reiter}: ${szer.strona} px wide in ${szer.okno} px`);
+      }
+    }));
+  }
+
+  test('axe-core finds nothing at A and AA on any tab', () => naStronie(1280, async (s) => {
+    await s.strona.evaluate(AXE);
+    for (const reiter of ['reiter-katalog', 'reiter-konstruktion', 'reiter-blatt']) {
+      await s.strona.click('#' + reiter);
+      if (reiter === 'reiter-konstruktion') await s.strona.click('#paar button[type=submit]');
+      if (reiter === 'reiter-blatt') {
+        await wypelnij(s.strona, 'blatt-form', { 'b-gruppen': 9 });
+        await s.strona.click('#blatt-form button[type=submit]');
+      }
+      const naruszenia = await s.strona.evaluate(async () => {
+        const w = await window.axe.run(document, {
+          runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] },
+        });
+        return w.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '));
+      });
+      assert.deepEqual(naruszenia, [], reiter);
+    }
+  }));
+});
