@@ -19,7 +19,7 @@ constexpr char STYL[] = R"(@page { size: A4 portrait; margin: 15mm 18mm 15mm 18m
 * { box-sizing: border-box; }
 html { background: #fff; color: #000; }
 body { margin: 0 auto; max-width: 174mm; font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif;
-  font-size: 11pt; line-height: 1.35; }
+  font-size: 11pt; line-height: 1.35; overflow-wrap: anywhere; }
 h1 { font-size: 16pt; margin: 0; }
 h2 { font-size: 12.5pt; margin: 0 0 1.5mm; }
 h3 { font-size: 11pt; margin: 0 0 1mm; }
@@ -27,6 +27,7 @@ p { margin: 0 0 1.5mm; }
 .blatt + .blatt, .loesungen { break-before: page; }
 .kopf { display: flex; justify-content: space-between; align-items: baseline; border-bottom: 0.4mm solid #000;
   padding-bottom: 2mm; margin-bottom: 3mm; }
+.kopf .gruppe, .loesungen > .kopf > h1 { flex: none; }
 .gruppe { font-size: 14pt; font-weight: bold; border: 0.4mm solid #000; padding: 0.5mm 3mm; }
 .name { margin-bottom: 6mm; }
 .aufgabe { break-inside: avoid; margin-bottom: 5mm; }
@@ -117,9 +118,7 @@ std::string strona_html(const Arkusz& a, const Stan& s) {
     }
     w += zlacz("<section class=\"loesungen\">\n<div class=\"kopf\"><h1>Lösungen</h1><span>", tytul,
                "</span></div>\n");
-    if (a.ziarno)
-        w += zlacz("<p class=\"hinweis\">Dieselben Aufgaben wieder mit --zufall ", std::to_string(*a.ziarno),
-                   ".</p>\n");
+    if (a.ziarno) w += zlacz("<p class=\"hinweis\">Dieselben Aufgaben wieder mit: ", ucieczka_xml(a.powtorka), "</p>\n");
     for (size_t g = 0; g < a.grupy.size(); ++g) {
         w += "<section class=\"loesungen-gruppe\">\n";
         if (kilka) w += zlacz("<h2>Gruppe ", nazwa_grupy(g), "</h2>\n");

@@ -281,5 +281,61 @@ TEST_F(Przegladarka, RysunkiWydrukowaneWPodanejSkali) {
 }
 #endif
 
+// The widths of the word "Aufgabe" in the PDF, in points (pdftotext's boxes).
+std::vector<double> szerokosci_aufgabe(const std::string& bbox) {
+    std::vector<double> w;
+    const std::regex slowo(R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">Aufgabe</word>)re");
+    for (auto it = std::sregex_iterator(bbox.begin(), bbox.end(), slowo); it != std::sregex_iterator(); ++it)
+        w.push_back(std::stod((*it)[2]) - std::stod((*it)[1]));
+    return w;
+}
+
+// A heading wider than the page body would make the browser shrink the whole
+// page, and the constructions would no longer be at their stated scale: every
+// heading wraps, so "Aufgabe" prints as large as under a short heading.
+TEST_F(Przegladarka, DlugiTytulNieZmniejszaStrony) {
+    const std::vector<double> wzor = szerokosci_aufgabe(
+        wyjscie("pdftotext -bbox '" + pdf(arkusz(testy::numery({6, 38, 120}), "wzor")).string() + "' -"));
+    // Three task headings, then three solution headings (smaller).
+    ASSERT_EQ(wzor.size(), 6u);
+    struct Przypadek {
+        const char* nazwa;
+        std::string titel;
+    };
+    const std::string slowo300(300, 'W');
+    const Przypadek przypadki[] = {{"one long word", "Dreiecksberechnungswiederholungsaufgabenblatt"},
+                                   {"300 characters unbroken", slowo300},
+                                   {"a long word among short ones", "Klasse 8b: " + slowo300 + " – Übung"}};
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        dreiecke::OpcjeBlatt o = testy::numery({6, 38, 120, 6, 38, 120});
+        o.gruppen = 2;
+        o.titel = p.titel;
+        const Wydruk w = arkusz(o, std::string("lang") + std::to_string(&p - przypadki));
+        const fs::path plik = pdf(w);
+        const std::vector<double> szer = szerokosci_aufgabe(wyjscie("pdftotext -bbox '" + plik.string() + "' -"));
+        ASSERT_EQ(szer.size(), 12u);
+        for (size_t i = 0; i < szer.size(); ++i) {
+            const double oczekiwana = wzor[i < 6 ? 0 : 3];
+            EXPECT_NEAR(szer[i], oczekiwana, oczekiwana * 0.002) << "Aufgabe " << i;
+        }
+#ifdef DREIECKE_PNG
+        // The first solution's figure at its scale on the first solution page.
+        int strona_rozwiazan = 0;
+        for (int n = 1; n <= 8 && strona_rozwiazan == 0; ++n)
+            if (strona(plik, n).rfind("Lösungen", 0) == 0) strona_rozwiazan = n;
+        ASSERT_GT(strona_rozwiazan, 0);
+        const fs::path png = w.plik.parent_path() / "loesungen";
+        const std::string nr = std::to_string(strona_rozwiazan);
+        wyjscie("pdftoppm -f " + nr + " -l " + nr + " -r 254 -gray -png -singlefile '" + plik.string() + "' '" +
+                png.string() + "'");
+        const Obraz obraz = czytaj_png(png.string() + ".png");
+        const auto figury = wierzcholki(w.html, 10.0);
+        ASSERT_EQ(figury.size(), 6u);
+        EXPECT_TRUE(figura_na_obrazie(obraz, figury[0])) << "the first solution's figure is not at its scale";
+#endif
+    }
+}
+
 }  // namespace
 #endif
