@@ -24,6 +24,7 @@ int polecenie_blatt(const Stan& s, const OpcjeBlatt& o, std::ostream& wy, std::o
         bledy << "dreiecke blatt: " << arkusz.blad << "\nHilfe mit \"dreiecke blatt --help\".\n";
         return STATUS_BLAD_WYWOLANIA;
     }
+    if (!arkusz.uwaga.empty()) bledy << "dreiecke blatt: Hinweis: " << arkusz.uwaga << '\n';
     if (const BladZapisu blad = zapisz_plik(s.folder_zapisu, PLIK, strona_html(arkusz, s))) {
         bledy << "dreiecke: " << *blad << '\n';
         return STATUS_BLAD_ZAPISU;

@@ -1,6 +1,9 @@
 #include "app/polecenie_blatt_cli.h"
 
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/opcje_cli.h"
 #include "katalog/stan.h"
@@ -20,7 +23,7 @@ CLI::App* dodaj_blatt(CLI::App& app, OpcjeBlatt& o) {
         ->transform(numer_trojkata());
     p->add_option("--anzahl", o.anzahl, "K Aufgaben zufällig ziehen (je Gruppe)")
         ->type_name("K")
-        ->transform(liczba_w_zakresie(1, std::numeric_limits<int32_t>::max(), "keine ganze Zahl", "Anzahl"));
+        ->transform(liczba_w_zakresie(1, LICZBA_TROJKATOW, "keine ganze Zahl", "Anzahl"));
     p->add_option("--zufall", o.zufall, "Startwert S der Ziehung (sonst jedes Mal neu)")
         ->type_name("S")
         ->transform(
@@ -29,14 +32,22 @@ CLI::App* dodaj_blatt(CLI::App& app, OpcjeBlatt& o) {
         ->type_name("G")
         ->transform(liczba_w_zakresie(1, 4, "keine ganze Zahl", "Gruppenzahl"));
     p->add_option("--titel", o.titel, "Überschrift des Blatts")->type_name("TEXT");
+    std::vector<std::pair<std::string, std::string>> rodzaje;
+    for (size_t i = 0; i < NAZWY_RODZAJOW.size(); ++i) rodzaje.emplace_back(NAZWY_RODZAJOW[i], std::to_string(i));
+    // One comma list per --aufgaben: the triangle numbers after it stay numbers.
     p->add_option("--aufgaben", o.aufgaben, "Aufgabenarten im Wechsel, durch Kommas getrennt:\nberechnen, konstruieren, trapez (Vorgabe: alle drei)")
         ->type_name("ARTEN")
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->delimiter(',')
-        ->transform(wybor({{"berechnen", std::to_string(static_cast<int>(RodzajZadania::berechnen))},
-                           {"konstruieren", std::to_string(static_cast<int>(RodzajZadania::konstruieren))},
-                           {"trapez", std::to_string(static_cast<int>(RodzajZadania::trapez))}},
-                          "e Aufgabenart"));
+        ->transform(wybor(std::move(rodzaje), "e Aufgabenart"));
     dodaj_filtr(*p, o.filtr);
+    // Numbers with a filter are a usage error even when its value is the default.
+    p->parse_complete_callback([p, &o] {
+        for (const char* nazwa : {"--von", "--bis", "--seite", "--ha", "--ganze-hoehen"})
+            if (p->count(nazwa) > 0) o.filtr_gegeben = true;
+    });
     return p;
 }
 

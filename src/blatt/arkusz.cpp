@@ -1,5 +1,6 @@
 #include "blatt/arkusz.h"
 
+#include "blatt/polecenie_powtorki.h"
 #include "blatt/wybor_trojkatow.h"
 
 namespace dreiecke {
@@ -12,7 +13,11 @@ Arkusz uloz_arkusz(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
         return a;
     }
     a.titel = o.titel.empty() ? TYTUL_DOMYSLNY : o.titel;
-    if (o.numery.empty()) a.ziarno = ziarno;
+    a.uwaga = wybor.uwaga;
+    if (o.numery.empty()) {
+        a.ziarno = ziarno;
+        a.powtorka = polecenie_powtorki(o, ziarno);
+    }
     for (const std::vector<int32_t>& numery : wybor.grupy) {
         a.grupy.emplace_back();
         for (size_t i = 0; i < numery.size(); ++i) {

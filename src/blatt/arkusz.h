@@ -17,8 +17,10 @@ inline constexpr char TYTUL_DOMYSLNY[] = "Dreiecke mit ganzzahligen Seiten";
 struct Arkusz {
     std::string titel;
     std::optional<uint32_t> ziarno;             // the seed, when the triangles were drawn
+    std::string powtorka;                       // then the command that makes the same sheet again
     std::vector<std::vector<Zadanie>> grupy;    // group A, B, ...: the same kinds in the same order
     std::string blad;                           // German usage error; empty when the sheet is made
+    std::string uwaga;                          // German notice for standard error; empty when none
 };
 
 Arkusz uloz_arkusz(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno);

@@ -2,6 +2,7 @@
 // how many groups, which kinds of task, the heading.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +18,11 @@ enum class RodzajZadania {
     trapez,         // the triangle and an upper base g: area and perimeter of the trapezoid
 };
 
+// The kinds as --aufgaben names them, in the order of the enum.
+inline constexpr std::array<const char*, 3> NAZWY_RODZAJOW = {"berechnen", "konstruieren", "trapez"};
+
+inline const char* nazwa_rodzaju(RodzajZadania r) { return NAZWY_RODZAJOW[static_cast<size_t>(r)]; }
+
 struct OpcjeBlatt {
     std::vector<int32_t> numery;          // these triangles, one task each, in order; empty: draw `anzahl`
     std::optional<int32_t> anzahl;        // --anzahl: tasks drawn from the catalogue (per group)
@@ -25,6 +31,7 @@ struct OpcjeBlatt {
     std::string titel;                    // --titel: the heading; empty: a default heading
     std::vector<RodzajZadania> aufgaben;  // --aufgaben: kinds in turn; empty: all three in turn
     FiltrTabeli filtr;                    // --von, --bis, --seite, --ha, --ganze-hoehen
+    bool filtr_gegeben = false;           // one of them on the command line, even at its default
 };
 
 }  // namespace dreiecke

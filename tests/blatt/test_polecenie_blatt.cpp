@@ -43,7 +43,45 @@ TEST_F(PolecenieBlatt, BezTytuluDomyslnyIZiarnoNaStronieRozwiazan) {
     EXPECT_EQ(uruchom(testy::losowanie(2, 77)), 0);
     const std::string html = testy::czytaj_plik(plik());
     EXPECT_NE(html.find("<h1>Dreiecke mit ganzzahligen Seiten</h1>"), std::string::npos);
-    EXPECT_NE(html.find("Dieselben Aufgaben wieder mit --zufall 77."), std::string::npos);
+    EXPECT_NE(html.find("Dieselben Aufgaben wieder mit: dreiecke blatt --anzahl 2 --zufall 77</p>"), std::string::npos);
+}
+
+// The note names every option that shapes the sheet, the heading quoted for
+// the shell and escaped for the page (the built program runs it again in the
+// end-to-end test).
+TEST_F(PolecenieBlatt, NotatkaPodajeCalePolecenie) {
+    dreiecke::OpcjeBlatt o = testy::losowanie(3, 55, 2);
+    o.titel = "8b's \"Test\" & <Trapez>";
+    o.aufgaben = {dreiecke::RodzajZadania::trapez, dreiecke::RodzajZadania::berechnen};
+    o.filtr.od = 10;
+    o.filtr.do_ = 700;
+    o.filtr.ha = 12;
+    EXPECT_EQ(uruchom(o), 0) << bledy_.str();
+    EXPECT_NE(testy::czytaj_plik(plik()).find(
+                  "Dieselben Aufgaben wieder mit: dreiecke blatt --anzahl 3 --zufall 55 --gruppen 2 --aufgaben "
+                  "trapez,berechnen --von 10 --bis 700 --ha 12 --titel '8b'\\''s &quot;Test&quot; &amp; &lt;Trapez&gt;'</p>"),
+              std::string::npos);
+}
+
+// Fewer triangles than groups: the sheet is written, standard error says why
+// the groups are alike.
+TEST_F(PolecenieBlatt, UwagaGdyGrupyTakieSame) {
+    dreiecke::OpcjeBlatt o = testy::losowanie(1, 3, 2);
+    o.filtr.od = o.filtr.do_ = 6;
+    EXPECT_EQ(uruchom(o), 0);
+    EXPECT_EQ(wy_.str(), plik().string() + "\n");
+    EXPECT_EQ(bledy_.str(), "dreiecke blatt: Hinweis: die Filter lassen nur 1 Dreieck für 2 Gruppen übrig: Gruppen "
+                            "haben dieselben Aufgaben in derselben Reihenfolge\n");
+    EXPECT_TRUE(fs::exists(plik()));
+}
+
+// A heading with control characters and bytes that are no UTF-8 still gives
+// a page that is valid UTF-8.
+TEST_F(PolecenieBlatt, TytulZeZnakamiSterujacymi) {
+    dreiecke::OpcjeBlatt o = testy::numery({6});
+    o.titel = "a\x01" "b\x0b" "c\xff";
+    EXPECT_EQ(uruchom(o), 0);
+    EXPECT_NE(testy::czytaj_plik(plik()).find("<h1>a\uFFFDb\uFFFDc\uFFFD</h1>"), std::string::npos);
 }
 
 TEST_F(PolecenieBlatt, BladWywolaniaNicNieZapisuje) {

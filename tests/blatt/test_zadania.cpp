@@ -1,5 +1,5 @@
 // Tasks and solutions of triangles worked out by hand: triangle 1 (a1 = a2 = 3,
-// ha = 4), 6 (5, 9, 12) and 38 (35, 9, 12).
+// ha = 4), 6 (5, 9, 12), 38 (35, 9, 12) and 120 (11, 32, 60).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,7 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         Przypadek{6, RodzajZadania::trapez, {"a1 = 5", "a2 = 9", "ha = 12", "g = 7"},
                   {"a = 21", "c = 13", "d = 15", "F = 168", "U = 56"}},
         Przypadek{38, RodzajZadania::trapez, {"a1 = 35", "a2 = 9", "ha = 12", "g = 22"},
-                  {"a = 66", "c = 37", "d = 15", "F = 528", "U = 140"}}));
+                  {"a = 66", "c = 37", "d = 15", "F = 528", "U = 140"}},
+        // a = 43 odd: (a + g) = 87 is odd, the halving comes after the product.
+        Przypadek{120, RodzajZadania::trapez, {"a1 = 11", "a2 = 32", "ha = 60", "g = 22"},
+                  {"a = 65", "c = 61", "d = 68", "F = 2610", "U = 216"}}));
 
 TEST(RodzajZadania, KolejnoscZListyAlboWszystkieNaZmiane) {
     using enum RodzajZadania;
