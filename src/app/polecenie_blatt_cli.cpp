@@ -35,13 +35,22 @@ CLI::App* dodaj_blatt(CLI::App& app, OpcjeBlatt& o) {
     std::vector<std::pair<std::string, std::string>> rodzaje;
     for (size_t i = 0; i < NAZWY_RODZAJOW.size(); ++i) rodzaje.emplace_back(NAZWY_RODZAJOW[i], std::to_string(i));
     // One comma list per --aufgaben: the triangle numbers after it stay numbers.
-    p->add_option("--aufgaben", o.aufgaben, "Aufgabenarten im Wechsel, durch Kommas getrennt:\nberechnen, konstruieren, trapez (Vorgabe: alle drei)")
+    p->add_option("--aufgaben", o.aufgaben,
+                  "Aufgabenarten im Wechsel, durch Kommas getrennt:\n"
+                  "berechnen, konstruieren, trapez, rueckwaerts, heron,\n"
+                  "parallelogramm, rechtwinklig, hoehen\n"
+                  "(Vorgabe: berechnen,konstruieren,trapez)")
         ->type_name("ARTEN")
         ->expected(1)
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->delimiter(',')
         ->transform(wybor(std::move(rodzaje), "e Aufgabenart"));
+    p->add_flag("--punkte", o.punkte,
+                "Punkte neben jeder Aufgabe und die Summe je Gruppe:\n"
+                "ein Punkt je gesuchtem Wert, eine Konstruktion 3\n"
+                "(berechnen 7, konstruieren 3, trapez 2, rueckwaerts 5,\n"
+                "heron 4, parallelogramm 4, rechtwinklig 4, hoehen 3)");
     dodaj_filtr(*p, o.filtr);
     // Numbers with a filter are a usage error even when its value is the default.
     p->parse_complete_callback([p, &o] {

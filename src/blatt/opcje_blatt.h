@@ -13,13 +13,19 @@
 namespace dreiecke {
 
 enum class RodzajZadania {
-    berechnen,      // given a1, a2, ha: find a, b, c, U, F, hb, hc
-    konstruieren,   // given a, b, ha: construct, measure c
-    trapez,         // the triangle and an upper base g: area and perimeter of the trapezoid
+    berechnen,        // given a1, a2, ha: find a, b, c, U, F, hb, hc
+    konstruieren,     // given a, b, ha: construct, measure c
+    trapez,           // the triangle and an upper base g: area and perimeter of the trapezoid
+    rueckwaerts,      // given b, c, ha: find a1, a2, a, U, F
+    heron,            // given a, b, c: find ha, F, hb, hc
+    parallelogramm,   // given a1, a2, ha: area and perimeter of the two parallelograms
+    rechtwinklig,     // given a1, a2, ha, g: area and perimeter of the two right trapezoids
+    hoehen,           // given a, b, c, F: find ha, hb, hc
 };
 
 // The kinds as --aufgaben names them, in the order of the enum.
-inline constexpr std::array<const char*, 3> NAZWY_RODZAJOW = {"berechnen", "konstruieren", "trapez"};
+inline constexpr std::array<const char*, 8> NAZWY_RODZAJOW = {
+    "berechnen", "konstruieren", "trapez", "rueckwaerts", "heron", "parallelogramm", "rechtwinklig", "hoehen"};
 
 inline const char* nazwa_rodzaju(RodzajZadania r) { return NAZWY_RODZAJOW[static_cast<size_t>(r)]; }
 
@@ -29,9 +35,10 @@ struct OpcjeBlatt {
     std::optional<uint32_t> zufall;       // --zufall: seed of the draw; none: a fresh seed
     int32_t gruppen = 1;                  // --gruppen: 1 to 4 groups A, B, ...
     std::string titel;                    // --titel: the heading; empty: a default heading
-    std::vector<RodzajZadania> aufgaben;  // --aufgaben: kinds in turn; empty: all three in turn
+    std::vector<RodzajZadania> aufgaben;  // --aufgaben: kinds in turn; empty: the first three in turn
     FiltrTabeli filtr;                    // --von, --bis, --seite, --ha, --ganze-hoehen
     bool filtr_gegeben = false;           // one of them on the command line, even at its default
+    bool punkte = false;                  // --punkte: the points of each task and the total on the sheet
 };
 
 }  // namespace dreiecke

@@ -56,12 +56,24 @@ std::string mm(double v) {
     return zlacz(std::string_view(buf, static_cast<size_t>(wynik.ptr - buf)), "mm");
 }
 
+// Shown only with --punkte: the sheet without points keeps its bytes.
+constexpr char STYL_PUNKTE[] = ".punkte { float: right; font-weight: normal; margin-left: 3mm; }\n";
+
+std::string punkte(int32_t n) { return n == 1 ? std::string("1 Punkt") : zlacz(tekst_calkowity(n), " Punkte"); }
+
+constexpr char ABSCHNITTE[] =
+    "<p>Die Höhe ha teilt die Seite a eines Dreiecks in die Abschnitte a1 (an der Seite b) und a2 "
+    "(an der Seite c).</p>\n";
+constexpr char TEILDREIECKE[] =
+    "<p>Die Höhe ha teilt ein Dreieck in zwei rechtwinklige Dreiecke: eines mit den Katheten a1 und ha und der "
+    "Hypotenuse b, eines mit a2, ha und c. ";
+constexpr char PLATZ[] = "<div class=\"platz\"></div>\n";
+
 std::string tresc_zadania(const Zadanie& z, const RysunekZadania& r) {
     const std::string gegeben = zlacz("<p><strong>Gegeben:</strong> ", lista(z.gegeben), "</p>\n");
     switch (z.rodzaj) {
         case RodzajZadania::berechnen:
-            return zlacz("<p>Die Höhe ha teilt die Seite a eines Dreiecks in die Abschnitte a1 (an der Seite b) und a2 "
-                         "(an der Seite c).</p>\n",
+            return zlacz(ABSCHNITTE,
                          gegeben,
                          "<p><strong>Berechne</strong> die Seiten a, b und c, den Umfang U, den Flächeninhalt F und "
                          "die Höhen hb und hc (als gemischte Zahlen).</p>\n<div class=\"platz\"></div>\n");
@@ -77,15 +89,51 @@ std::string tresc_zadania(const Zadanie& z, const RysunekZadania& r) {
                          gegeben,
                          "<p><strong>Berechne</strong> den Flächeninhalt F und den Umfang U des Trapezes.</p>\n"
                          "<div class=\"platz\"></div>\n");
+        case RodzajZadania::rueckwaerts:
+            return zlacz(ABSCHNITTE, gegeben,
+                         "<p><strong>Berechne</strong> die Abschnitte a1 und a2, die Seite a, den Umfang U und den "
+                         "Flächeninhalt F.</p>\n",
+                         PLATZ);
+        case RodzajZadania::heron:
+            return zlacz("<p>Von einem Dreieck kennt man nur die drei Seiten.</p>\n", gegeben,
+                         "<p><strong>Berechne</strong> die Höhe ha (über die zwei rechtwinkligen Dreiecke, in die ha "
+                         "das Dreieck teilt, oder mit der Formel des Heron), den Flächeninhalt F und die Höhen hb und "
+                         "hc (als gemischte Zahlen).</p>\n",
+                         PLATZ);
+        case RodzajZadania::parallelogramm:
+            return zlacz(TEILDREIECKE,
+                         "Jedes wird mit einer um 180° gedrehten Kopie an der Höhe ha zu einem Parallelogramm "
+                         "ergänzt: Parallelogramm 1 mit den Seiten a1 und b, Parallelogramm 2 mit den Seiten a2 und "
+                         "c.</p>\n",
+                         gegeben,
+                         "<p><strong>Berechne</strong> die Flächeninhalte F1 und F2 und die Umfänge U1 und U2 der "
+                         "beiden Parallelogramme.</p>\n",
+                         PLATZ);
+        case RodzajZadania::rechtwinklig:
+            return zlacz(TEILDREIECKE,
+                         "An die Kathete ha jedes Teils wird ein Rechteck der Breite g gesetzt: Es entstehen zwei "
+                         "rechtwinklige Trapeze mit der oberen Grundseite g und der Höhe ha, Trapez 1 mit der unteren "
+                         "Grundseite a1 + g, Trapez 2 mit a2 + g.</p>\n",
+                         gegeben,
+                         "<p><strong>Berechne</strong> die Flächeninhalte F1 und F2 und die Umfänge U1 und U2 der "
+                         "beiden Trapeze.</p>\n",
+                         PLATZ);
+        case RodzajZadania::hoehen:
+            return zlacz("<p>Von einem Dreieck kennt man die drei Seiten und den Flächeninhalt.</p>\n", gegeben,
+                         "<p><strong>Berechne</strong> die drei Höhen ha, hb und hc (als gemischte Zahlen).</p>\n",
+                         PLATZ);
     }
     return gegeben;
 }
 
-std::string loesung(const Zadanie& z, size_t i, const RysunekZadania& r) {
+std::string loesung(const Zadanie& z, size_t i, const RysunekZadania& r, bool z_punktami) {
     std::string w = zlacz("<div class=\"loesung\">\n<div class=\"werte\">\n<h3>Aufgabe ", std::to_string(i + 1),
-                          " (Dreieck Nr. ", tekst_calkowity(z.nr), ")</h3>\n<ul>\n");
+                          " (Dreieck Nr. ", tekst_calkowity(z.nr), ")",
+                          z_punktami ? zlacz("<span class=\"punkte\">", punkte(z.punkte), "</span>") : "",
+                          "</h3>\n<ul>\n");
     for (const Wartosc& v : z.loesung) w += zlacz("<li><strong>", v.napis(), "</strong> (", v.rachunek, ")</li>\n");
-    w += zlacz("</ul>\n<p class=\"hinweis\">Zeichnung im Maßstab 1 LE ≙ ", r.skala, "</p>\n</div>\n", r.svg,
+    w += zlacz("</ul>\n<p class=\"hinweis\">", r.figury.size() > 1 ? "Zeichnungen" : "Zeichnung", " im Maßstab 1 LE ≙ ",
+               r.skala, "</p>\n</div>\n", r.svg,
                "</div>\n");
     return w;
 }
@@ -106,14 +154,17 @@ std::string strona_html(const Arkusz& a, const Stan& s) {
     const std::string tytul = ucieczka_xml(a.titel);
 
     std::string w = zlacz("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>", tytul,
-                          "</title>\n<style>\n", STYL, "</style>\n</head>\n<body>\n");
+                          "</title>\n<style>\n", STYL, a.punkte ? STYL_PUNKTE : "", "</style>\n</head>\n<body>\n");
     for (size_t g = 0; g < a.grupy.size(); ++g) {
         w += zlacz("<section class=\"blatt\">\n<div class=\"kopf\"><h1>", tytul, "</h1>");
         if (kilka) w += zlacz("<span class=\"gruppe\">Gruppe ", nazwa_grupy(g), "</span>");
-        w += "</div>\n<p class=\"name\">Name: ______________________________ &nbsp; Datum: ________________</p>\n";
+        w += "</div>\n<p class=\"name\">Name: ______________________________ &nbsp; Datum: ________________";
+        if (a.punkte) w += zlacz("<span class=\"punkte\">______ / ", punkte(a.punkte_grup[g]), "</span>");
+        w += "</p>\n";
         for (size_t i = 0; i < a.grupy[g].size(); ++i)
-            w += zlacz("<div class=\"aufgabe\">\n<h2>Aufgabe ", std::to_string(i + 1), "</h2>\n",
-                       tresc_zadania(a.grupy[g][i], rysunki[g][i]), "</div>\n");
+            w += zlacz("<div class=\"aufgabe\">\n<h2>Aufgabe ", std::to_string(i + 1),
+                       a.punkte ? zlacz("<span class=\"punkte\">", punkte(a.grupy[g][i].punkte), "</span>") : "",
+                       "</h2>\n", tresc_zadania(a.grupy[g][i], rysunki[g][i]), "</div>\n");
         w += "</section>\n";
     }
     w += zlacz("<section class=\"loesungen\">\n<div class=\"kopf\"><h1>Lösungen</h1><span>", tytul,
@@ -122,7 +173,8 @@ std::string strona_html(const Arkusz& a, const Stan& s) {
     for (size_t g = 0; g < a.grupy.size(); ++g) {
         w += "<section class=\"loesungen-gruppe\">\n";
         if (kilka) w += zlacz("<h2>Gruppe ", nazwa_grupy(g), "</h2>\n");
-        for (size_t i = 0; i < a.grupy[g].size(); ++i) w += loesung(a.grupy[g][i], i, rysunki[g][i]);
+        if (a.punkte) w += zlacz("<p class=\"hinweis\">Zusammen ", punkte(a.punkte_grup[g]), "</p>\n");
+        for (size_t i = 0; i < a.grupy[g].size(); ++i) w += loesung(a.grupy[g][i], i, rysunki[g][i], a.punkte);
         w += "</section>\n";
     }
     return w + "</section>\n</body>\n</html>\n";

@@ -63,6 +63,44 @@ TEST_F(PolecenieBlatt, NotatkaPodajeCalePolecenie) {
               std::string::npos);
 }
 
+// --punkte: each task's points beside its heading and again in the
+// solutions, the group's total on its first page and above its solutions.
+// Without it the page says nothing of points.
+TEST_F(PolecenieBlatt, PunkteTylkoNaZadanie) {
+    dreiecke::OpcjeBlatt o = testy::numery({6, 38, 120, 1});
+    o.gruppen = 2;
+    o.aufgaben = {dreiecke::RodzajZadania::konstruieren, dreiecke::RodzajZadania::rueckwaerts};
+    EXPECT_EQ(uruchom(o), 0);
+    const std::string bez = testy::czytaj_plik(plik());
+    EXPECT_EQ(bez.find("Punkt"), std::string::npos);
+    EXPECT_EQ(bez.find("punkte"), std::string::npos);
+
+    o.punkte = true;
+    EXPECT_EQ(uruchom(o), 0);
+    const std::string html = testy::czytaj_plik(plik());
+    for (const char* tekst :
+         {"Datum: ________________<span class=\"punkte\">______ / 8 Punkte</span></p>\n",
+          "<h2>Aufgabe 1<span class=\"punkte\">3 Punkte</span></h2>", "<h2>Aufgabe 2<span class=\"punkte\">5 Punkte</span></h2>",
+          "<p class=\"hinweis\">Zusammen 8 Punkte</p>",
+          "<h3>Aufgabe 2 (Dreieck Nr. 1)<span class=\"punkte\">5 Punkte</span></h3>", ".punkte { float: right;"})
+        EXPECT_NE(html.find(tekst), std::string::npos) << tekst;
+    // Twice the total (one per group on its first page, one above its solutions), and each task twice.
+    size_t ile = 0;
+    for (size_t i = html.find("/ 8 Punkte"); i != std::string::npos; i = html.find("/ 8 Punkte", i + 1)) ++ile;
+    EXPECT_EQ(ile, 2u);
+    ile = 0;
+    for (size_t i = html.find("class=\"punkte\""); i != std::string::npos; i = html.find("class=\"punkte\"", i + 1)) ++ile;
+    EXPECT_EQ(ile, 2u + 4u * 2u);
+    // Apart from the points, the same page.
+    std::string ohne = html;
+    for (const std::string& weg : {std::string(".punkte { float: right; font-weight: normal; margin-left: 3mm; }\n"),
+                                   std::string("<p class=\"hinweis\">Zusammen 8 Punkte</p>\n")})
+        for (size_t i = ohne.find(weg); i != std::string::npos; i = ohne.find(weg)) ohne.erase(i, weg.size());
+    for (size_t i = ohne.find("<span class=\"punkte\">"); i != std::string::npos; i = ohne.find("<span class=\"punkte\">"))
+        ohne.erase(i, ohne.find("</span>", i) + 7 - i);
+    EXPECT_EQ(ohne, bez);
+}
+
 // Fewer triangles than groups: the sheet is written, standard error says why
 // the groups are alike.
 TEST_F(PolecenieBlatt, UwagaGdyGrupyTakieSame) {

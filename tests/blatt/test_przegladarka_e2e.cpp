@@ -115,10 +115,19 @@ TEST_F(Przegladarka, WydrukA4StronyITekst) {
         dreiecke::OpcjeBlatt o;
         std::vector<int> strony_grup;   // task pages of each group
         int strony_rozwiazan;
+        const char* suma = nullptr;     // --punkte: the total on each group's first page
     };
     dreiecke::OpcjeBlatt grupy = testy::losowanie(3, 11, 2);
     grupy.titel = "Klasse 8b – Übung";
-    const Przypadek przypadki[] = {{"numery", testy::numery({6, 38, 120}), {1}, 1}, {"grupy", grupy, {2, 1}, 3}};
+    // The other kinds with points: 5 + 4 + 4 + 4 + 3; the parallelograms of
+    // triangle 644 at two scales, both drawn.
+    dreiecke::OpcjeBlatt nowe = testy::numery({6, 38, 120, 1, 644});
+    using enum dreiecke::RodzajZadania;
+    nowe.aufgaben = {rueckwaerts, heron, parallelogramm, rechtwinklig, hoehen};
+    nowe.punkte = true;
+    const Przypadek przypadki[] = {{"numery", testy::numery({6, 38, 120}), {1}, 1},
+                                   {"grupy", grupy, {2, 1}, 3},
+                                   {"neue Arten mit Punkten", nowe, {2}, 3, "/ 20 Punkte"}};
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
         const Wydruk w = arkusz(p.o, p.nazwa);
@@ -140,6 +149,9 @@ TEST_F(Przegladarka, WydrukA4StronyITekst) {
             std::string tekst;
             for (int n = 0; n < p.strony_grup[g]; ++n) tekst += strona(plik, static_cast<int>(pierwsza) + n) + " ";
             EXPECT_EQ(tekst.find(w.arkusz.titel), 0u) << tekst.substr(0, 200);
+            if (p.suma) {
+                EXPECT_NE(strona(plik, static_cast<int>(pierwsza)).find(p.suma), std::string::npos);
+            }
             if (w.arkusz.grupy.size() > 1) {
                 EXPECT_NE(tekst.find("Gruppe " + dreiecke::nazwa_grupy(g)), std::string::npos);
             }

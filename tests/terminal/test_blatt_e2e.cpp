@@ -138,7 +138,7 @@ TEST_F(BlattProgramu, BlednyWpisKataloguNieNaArkusz) {
 // byte, when a shell runs it.
 TEST_F(BlattProgramu, PolecenieZNotatkiDajeTenSamArkusz) {
     const WynikWywolania w = wywolaj(folder_.sciezka(), {"--ziel", "ziel", "blatt", "--anzahl", "3", "--gruppen", "2",
-                                                         "--zufall", "55", "--aufgaben", "trapez,berechnen", "--von",
+                                                         "--zufall", "55", "--aufgaben", "trapez,heron", "--punkte", "--von",
                                                          "10", "--bis", "700", "--titel", "8b's \"Test\" & <$HOME>"});
     ASSERT_TRUE(w.zakonczony);
     ASSERT_EQ(w.kod, 0) << w.bledy;
@@ -151,6 +151,7 @@ TEST_F(BlattProgramu, PolecenieZNotatkiDajeTenSamArkusz) {
         for (size_t i = polecenie.find(encja); i != std::string::npos; i = polecenie.find(encja, i + 1))
             polecenie.replace(i, std::string_view(encja).size(), znak);
     ASSERT_EQ(polecenie.rfind("dreiecke blatt ", 0), 0u) << polecenie;
+    EXPECT_NE(polecenie.find(" --aufgaben trapez,heron --punkte "), std::string::npos) << polecenie;
 
     fs::create_directory(folder_.sciezka() / "nochmal");
     std::string skrypt = "dreiecke() { '" DREIECKE_PROGRAM "' \"$@\"; }\n";

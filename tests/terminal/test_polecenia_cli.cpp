@@ -179,7 +179,8 @@ const ZleWywolanie ZLE_WYWOLANIA[] = {
     // a value not among the choices
     {"FormatXml", {"liste", "--format", "xml"}, "liste", "--format: unbekanntes Format: xml (text, csv oder json)"},
     {"AufgabenZle", {"blatt", "--aufgaben", "berechnen,rechnen"}, "blatt",
-     "--aufgaben: unbekannte Aufgabenart: rechnen (berechnen, konstruieren oder trapez)"},
+     "--aufgaben: unbekannte Aufgabenart: rechnen (berechnen, konstruieren, trapez, rueckwaerts, heron, "
+     "parallelogramm, rechtwinklig oder hoehen)"},
     // groups of numbers incomplete
     {"PaarBezLiczb", {"paar"}, "paar", "erwartet Paare von Dreiecksnummern (N M), erhalten: 0 Zahlen"},
     {"PaarJedna", {"paar", "6"}, "paar", "erwartet Paare von Dreiecksnummern (N M), erhalten: 1 Zahl"},
