@@ -23,7 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "export/eksport_wyboru.h"
+#include "ekrany/zapis_plikow.h"
 #include "katalog/stan.h"
 #include "katalog/wbudowany.h"
 

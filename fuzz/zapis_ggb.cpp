@@ -1,7 +1,7 @@
 // The GeoGebra writer over random catalogue entries, selections and bases:
 // the archive is read back through zlib (headers, inflate, CRC-32), and its
-// XML must be well-formed at the level of tags and quotes, with finite numbers
-// and whole-number corners.
+// XML must be well-formed at the level of tags and quotes, with finite numbers,
+// whole-number corners and text places written to the thousandth, shortest.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -74,6 +74,18 @@ std::string rozpakuj(const std::string& zip) {
     return xml;
 }
 
+// A text's place: digits, a point, at most three decimals, no trailing zero
+// but in ".0" (never binary noise such as 13.899999999999999).
+bool tysieczne(const char* p, const char* koniec) {
+    if (p < koniec && *p == '-') ++p;
+    const char* kropka = std::find(p, koniec, '.');
+    const auto cyfry = [](const char* a, const char* b) {
+        return a < b && std::all_of(a, b, [](char z) { return z >= '0' && z <= '9'; });
+    };
+    if (!cyfry(p, kropka) || !cyfry(kropka + 1, koniec) || koniec - kropka > 4) return false;
+    return koniec - kropka == 2 || koniec[-1] != '0';
+}
+
 // Tags open and close in order, attributes are quoted, every number in an
 // attribute is finite, every coordinate of a point a whole number.
 void sprawdz_xml(const std::string& xml) {
@@ -98,6 +110,7 @@ void sprawdz_xml(const std::string& xml) {
             const double v = std::strtod(poczatek, &reszta);
             wymagaj(reszta != poczatek && *reszta == '"' && std::isfinite(v));
             if (tag.rfind("<coords", 0) == 0) wymagaj(std::strstr(poczatek, ".0\"") == reszta - 2);
+            if (tag.rfind("<startPoint", 0) == 0) wymagaj(tysieczne(poczatek, reszta));
         }
         i = koniec;
     }
@@ -122,8 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     for (auto opis : {dreiecke::rysunek::opis_2_trojk, dreiecke::rysunek::opis_trojk_trap,
                       dreiecke::rysunek::opis_trap, dreiecke::rysunek::opis_rownol}) {
         const dreiecke::rysunek::Konstrukcja k = opis(*s);
-        const std::string zip = dreiecke::rysunek::jako_ggb(k);
-        const std::string xml = rozpakuj(zip);
+        const std::optional<std::string> zip = dreiecke::rysunek::jako_ggb(k);
+        wymagaj(zip.has_value());
+        const std::string xml = rozpakuj(*zip);
         wymagaj(xml == dreiecke::rysunek::jako_geogebra_xml(k));
         sprawdz_xml(xml);
     }

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 . tools/pakiety.sh
 zainstaluj_brakujace cmake g++ make pkg-config libgtest-dev libvterm-dev libxml2-utils libbenchmark-dev locales \
   libcli11-dev git dpkg-dev file lintian zlib1g-dev python3 unzip \
-  librsvg2-bin libpng-dev chromium poppler-utils tidy
+  librsvg2-bin libpng-dev chromium poppler-utils tidy libreoffice-writer-nogui
 
 # A German locale shows that numbers are read and written the same way under it.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then

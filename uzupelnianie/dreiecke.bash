@@ -1,6 +1,68 @@
 # bash completion for dreiecke: subcommands, options, the values of --format,
 # --gruppen and --aufgaben, and folders for --daten and --ziel.
 
+# The word typed so far as the shell will read it, in REPLY: backslashes and
+# quotes taken away, a quote still open closed at the cursor.
+_dreiecke_bez_cudzyslowow() {
+    local reszta=$1 c q=
+    REPLY=
+    while [[ -n $reszta ]]; do
+        c=${reszta:0:1}
+        reszta=${reszta:1}
+        if [[ $q == "'" ]]; then
+            if [[ $c == "'" ]]; then q=; else REPLY+=$c; fi
+        elif [[ $c == '\' ]]; then
+            # Within double quotes a backslash escapes only $ ` " and itself.
+            if [[ $q == '"' && $reszta != [\$\`\"\\]* ]]; then
+                REPLY+=$c
+            else
+                REPLY+=${reszta:0:1}
+                reszta=${reszta:1}
+            fi
+        elif [[ $c == '"' ]]; then
+            if [[ $q == '"' ]]; then q=; else q='"'; fi
+        elif [[ $c == "'" && -z $q ]]; then
+            q="'"
+        else
+            REPLY+=$c
+        fi
+    done
+}
+
+# The folders whose names start with the word, each name whole whatever it
+# holds (blanks, glob characters, a newline): found by a glob that takes the
+# word literally, handed over NUL-separated from a subshell, so the user's
+# shell options stay as they are. Readline quotes what it inserts, as for
+# bash's own folder completion (-o filenames). "." and ".." are offered for
+# a word that is them, as bash does.
+_dreiecke_foldery() {
+    compopt -o filenames 2>/dev/null
+    local REPLY
+    _dreiecke_bez_cudzyslowow "$1"
+    local slowo=$REPLY dom=
+    if [[ $slowo == '~/'* ]]; then
+        dom=$HOME
+        slowo=$HOME${slowo:1}
+    fi
+    mapfile -d '' COMPREPLY < <(
+        shopt -s nullglob dotglob
+        shopt -u failglob nocaseglob
+        GLOBIGNORE=
+        case ${slowo##*/} in
+            .) set -- "$slowo" "$slowo." ;;
+            ..) set -- "$slowo" ;;
+            *) set -- ;;
+        esac
+        for f in "$slowo"*; do
+            [[ ${f##*/} == . || ${f##*/} == .. ]] || set -- "$@" "$f"
+        done
+        for f; do
+            [[ -d $f ]] || continue
+            if [[ -n $dom ]]; then printf '~%s\0' "${f#"$dom"}"; else printf '%s\0' "$f"; fi
+        done
+    )
+}
+
 _dreiecke() {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local prev=
@@ -25,12 +87,13 @@ _dreiecke() {
 
     case $prev in
         --daten | --ziel)
-            compopt -o filenames 2>/dev/null
-            COMPREPLY=($(compgen -d -- "$cur"))
+            _dreiecke_foldery "$cur"
             return
             ;;
         --format)
-            COMPREPLY=($(compgen -W "text csv json" -- "$cur"))
+            local formate="text csv json"
+            [[ $polecenie == blatt ]] && formate="html odt"
+            COMPREPLY=($(compgen -W "$formate" -- "$cur"))
             return
             ;;
         --gruppen)
@@ -56,7 +119,7 @@ _dreiecke() {
         local opcje=$globale
         case $polecenie in
             liste) opcje+=" --format $filtr" ;;
-            blatt) opcje+=" --anzahl --zufall --gruppen --titel --aufgaben --punkte $filtr" ;;
+            blatt) opcje+=" --anzahl --zufall --gruppen --titel --aufgaben --punkte --format $filtr" ;;
         esac
         COMPREPLY=($(compgen -W "$opcje" -- "$cur"))
     elif [[ -z $polecenie && -z $koniec_opcji ]]; then

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ekrany/zapis_plikow.h"
 #include "export/eksport_wyboru.h"
 #include "export/tabela_katalogu.h"
 #include "katalog/stan.h"

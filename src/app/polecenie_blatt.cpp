@@ -1,18 +1,22 @@
 #include "app/polecenie_blatt.h"
 
 #include <filesystem>
+#include <optional>
 #include <random>
 
 #include "app/polecenia.h"
+#include "arith/zlacz.h"
 #include "blatt/arkusz.h"
+#include "blatt/dokument_odt.h"
 #include "blatt/strona_html.h"
-#include "export/zapis_atomowy.h"
+#include "zapis/zapis_atomowy.h"
 
 namespace dreiecke {
 
 namespace {
 
-constexpr char PLIK[] = "arbeitsblatt.html";
+constexpr char PLIK_HTML[] = "arbeitsblatt.html";
+constexpr char PLIK_ODT[] = "arbeitsblatt.odt";
 
 }  // namespace
 
@@ -25,12 +29,18 @@ int polecenie_blatt(const Stan& s, const OpcjeBlatt& o, std::ostream& wy, std::o
         return STATUS_BLAD_WYWOLANIA;
     }
     if (!arkusz.uwaga.empty()) bledy << "dreiecke blatt: Hinweis: " << arkusz.uwaga << '\n';
-    if (const BladZapisu blad = zapisz_plik(s.folder_zapisu, PLIK, strona_html(arkusz, s))) {
+    const bool odt = o.format == FormatBlatt::odt;
+    const char* plik = odt ? PLIK_ODT : PLIK_HTML;
+    const std::string sciezka =
+        s.folder_zapisu.empty() ? std::string(plik) : (std::filesystem::path(s.folder_zapisu) / plik).string();
+    const std::optional<std::string> tresc = odt ? dokument_odt(arkusz, s) : strona_html(arkusz, s);
+    const BladZapisu blad = tresc ? zapisz_plik(s.folder_zapisu, plik, *tresc)
+                                  : zlacz("Fehler: ", sciezka, " nicht geschrieben: Archiv nicht erstellt");
+    if (blad) {
         bledy << "dreiecke: " << *blad << '\n';
         return STATUS_BLAD_ZAPISU;
     }
-    wy << (s.folder_zapisu.empty() ? std::string(PLIK) : (std::filesystem::path(s.folder_zapisu) / PLIK).string())
-       << '\n';
+    wy << sciezka << '\n';
     wy.flush();
     return 0;
 }

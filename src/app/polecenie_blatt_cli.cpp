@@ -13,8 +13,9 @@ namespace dreiecke {
 CLI::App* dodaj_blatt(CLI::App& app, OpcjeBlatt& o) {
     CLI::App* p = nowe_polecenie(app, "blatt",
                                  "Arbeitsblatt mit Aufgaben und Lösungen: schreibt\n"
-                                 "arbeitsblatt.html. Die Dreiecke N, oder --anzahl zufällig\n"
-                                 "gezogene aus den Dreiecken, die die Filter durchlassen.\n"
+                                 "arbeitsblatt.html, mit --format odt arbeitsblatt.odt.\n"
+                                 "Die Dreiecke N, oder --anzahl zufällig gezogene aus\n"
+                                 "den Dreiecken, die die Filter durchlassen.\n"
                                  "Beispiele: dreiecke blatt 6 38 120\n"
                                  "  dreiecke blatt --anzahl 8 --zufall 42 --gruppen 2\n"
                                  "    --titel \"Klasse 8b – Dreiecke\"");
@@ -51,6 +52,11 @@ CLI::App* dodaj_blatt(CLI::App& app, OpcjeBlatt& o) {
                 "ein Punkt je gesuchtem Wert, eine Konstruktion 3\n"
                 "(berechnen 7, konstruieren 3, trapez 2, rueckwaerts 5,\n"
                 "heron 4, parallelogramm 4, rechtwinklig 4, hoehen 3)");
+    p->add_option("--format", o.format, "html (Vorgabe) oder odt (OpenDocument, zum Bearbeiten)")
+        ->type_name("FORMAT")
+        ->transform(wybor({{"html", std::to_string(static_cast<int>(FormatBlatt::html))},
+                           {"odt", std::to_string(static_cast<int>(FormatBlatt::odt))}},
+                          "es Format"));
     dodaj_filtr(*p, o.filtr);
     // Numbers with a filter are a usage error even when its value is the default.
     p->parse_complete_callback([p, &o] {

@@ -66,44 +66,66 @@ public:
 
 }  // namespace
 
-WierszPolecen::WierszPolecen()
-    : app_("Blättert im Katalog von 973 Dreiecken mit ganzzahligen Seiten und\n"
-           "schreibt Konstruktionsdateien (.zir).",
-           NAZWA) {
-    app_.formatter(std::make_shared<Formatowanie>());
-    app_.get_formatter()->label("Usage", "Aufruf");
-    app_.get_formatter()->label("OPTIONS", "OPTIONEN");
-    app_.get_formatter()->label("SUBCOMMAND", "BEFEHL");
-    app_.get_formatter()->label("SUBCOMMANDS", "BEFEHLE");
-    app_.get_formatter()->column_width(20);
-    app_.option_defaults()->group("Optionen");
-    app_.set_help_flag("-h,--help", "diese Hilfe zeigen und beenden");
-    app_.set_version_flag("--version", std::string(NAZWA) + " " + DREIECKE_WERSJA, "Version zeigen und beenden");
-    app_.add_option("--daten", u_.daten, "Katalog aus ORDNER lesen (sonst Daten/, sonst eingebaut)")
+void WierszPolecen::zbuduj(bool caly) {
+    polecenia_.reset();
+    u_ = {};
+    zbedne_.clear();
+    app_ = std::make_unique<CLI::App>(
+        "Blättert im Katalog von 973 Dreiecken mit ganzzahligen Seiten und\n"
+        "schreibt Konstruktionsdateien (.zir).",
+        NAZWA);
+    CLI::App& app = *app_;
+    if (caly) {
+        app.formatter(std::make_shared<Formatowanie>());
+        app.get_formatter()->label("Usage", "Aufruf");
+        app.get_formatter()->label("OPTIONS", "OPTIONEN");
+        app.get_formatter()->label("SUBCOMMAND", "BEFEHL");
+        app.get_formatter()->label("SUBCOMMANDS", "BEFEHLE");
+        app.get_formatter()->column_width(20);
+        app.option_defaults()->group("Optionen");
+        app.set_help_flag("-h,--help", "diese Hilfe zeigen und beenden");
+        app.set_version_flag("--version", std::string(NAZWA) + " " + DREIECKE_WERSJA, "Version zeigen und beenden");
+    } else {
+        // Without them "-h" and "--version" are words the parse does not
+        // take, and the whole parser answers them.
+        app.set_help_flag();
+    }
+    app.add_option("--daten", u_.daten, "Katalog aus ORDNER lesen (sonst Daten/, sonst eingebaut)")
         ->type_name("ORDNER")
         ->check(CLI::Validator(czy_folder, ""))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    app_.add_option("--ziel", u_.ziel, "Konstruktionsdateien in ORDNER schreiben (sonst hierher)")
+    app.add_option("--ziel", u_.ziel, "Konstruktionsdateien in ORDNER schreiben (sonst hierher)")
         ->type_name("ORDNER")
         ->check(CLI::Validator(czy_folder_zapisywalny, ""))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    app_.add_flag("--svg", u_.svg, "neben jede .zir-Datei ihr Bild (.svg) schreiben");
-    app_.add_flag("--ggb", u_.ggb, "neben jede .zir-Datei ihre GeoGebra-Datei (.ggb) schreiben");
+    app.add_flag("--svg", u_.svg, "neben jede .zir-Datei ihr Bild (.svg) schreiben");
+    app.add_flag("--ggb", u_.ggb, "neben jede .zir-Datei ihre GeoGebra-Datei (.ggb) schreiben");
     // Words after "--" or beside a subcommand's own: taken here, so that the
     // parse names them instead of starting the program.
-    app_.add_option("zbedne", zbedne_)->group("");
-    app_.require_subcommand(0, 1);
-    polecenia_.emplace(app_, w_);
+    app.add_option("zbedne", zbedne_)->group("");
+    if (!caly) return;
+    app.require_subcommand(0, 1);
+    polecenia_.emplace(app, w_);
     // After the subcommands, which would take it over.
-    app_.footer(
+    app.footer(
         "Ohne --daten liest das Programm den Ordner Daten/ im Arbeitsordner mit\n"
         "bok_a1.txt, bok_a2.txt und wys_ha.txt, wenn es ihn gibt, sonst den\n"
         "eingebauten Katalog. Ohne --ziel schreibt es in den Arbeitsordner.\n"
         "Es braucht ein Terminal von mindestens 117 x 27 Zeichen.");
 }
 
+bool WierszPolecen::same_globalne(int argc, const char* const* argv) {
+    zbuduj(false);
+    try {
+        app_->parse(argc, argv);
+    } catch (const CLI::Error&) {
+        return false;
+    }
+    return zbedne_.empty();
+}
+
 std::string WierszPolecen::aktywne() const {
-    const auto wybrane = app_.get_subcommands();
+    const auto wybrane = app_->get_subcommands();
     return wybrane.empty() ? std::string() : wybrane.front()->get_name();
 }
 
@@ -112,19 +134,19 @@ std::string WierszPolecen::aktywne() const {
 WierszPolecen::Blad WierszPolecen::opis_bledu(const CLI::ParseError& e) const {
     const std::string tekst = e.what();
     const std::string nazwa = nazwa_z(tekst);
-    const CLI::App* polecenie = app_.get_subcommands().empty() ? nullptr : app_.get_subcommands().front();
+    const CLI::App* polecenie = app_->get_subcommands().empty() ? nullptr : app_->get_subcommands().front();
     const CLI::Option* opcja = nullptr;
     if (!nazwa.empty()) {
         if (polecenie) opcja = polecenie->get_option_no_throw(nazwa);
         if (opcja == nullptr) {
-            opcja = app_.get_option_no_throw(nazwa);
+            opcja = app_->get_option_no_throw(nazwa);
             if (opcja) polecenie = nullptr;
         }
     }
     const std::string kto = polecenie ? polecenie->get_name() : std::string();
     const bool pozycyjna = opcja && opcja->get_lnames().empty() && opcja->get_snames().empty();
 
-    if (dynamic_cast<const CLI::ExtrasError*>(&e)) return {aktywne(), tekst_zbednego(pierwszy_zbedny(app_.remaining(true)))};
+    if (dynamic_cast<const CLI::ExtrasError*>(&e)) return {aktywne(), tekst_zbednego(pierwszy_zbedny(app_->remaining(true)))};
     if (opcja == nullptr) return {kto, "ungültiger Aufruf"};
     // "<name>: <German text of the check>"
     if (dynamic_cast<const CLI::ValidationError*>(&e))
@@ -139,13 +161,17 @@ WierszPolecen::Blad WierszPolecen::opis_bledu(const CLI::ParseError& e) const {
 
 std::optional<int> WierszPolecen::przetworz(int argc, const char* const* argv, std::ostream& wy,
                                             std::ostream& bledy) {
+    // The usual start, without arguments: the defaults, nothing to check.
+    if (argc <= 1) return std::nullopt;
+    if (same_globalne(argc, argv)) return std::nullopt;
+    zbuduj(true);
     try {
-        app_.parse(argc, argv);
+        app_->parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        wy << app_.help();
+        wy << app_->help();
         return 0;
     } catch (const CLI::CallForAllHelp&) {
-        wy << app_.help();
+        wy << app_->help();
         return 0;
     } catch (const CLI::CallForVersion& e) {
         wy << e.what() << '\n';

@@ -1,8 +1,15 @@
 // The command line: the global options, the subcommands bound to typed values,
 // and the German message for every error of the parse. Parsing only fills
 // the values; what runs after it is wykonanie.h.
+//
+// Building the whole parser is a sizeable part of the start-up to the first
+// screen, so it is built only for the calls that need it: a call
+// without arguments parses nothing, one with only global options is decided
+// by a parser of them alone, and everything else (a subcommand, the help, the
+// version, an error) goes to the whole parser, which gives every message.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -23,7 +30,7 @@ struct Ustawienia {
 
 class WierszPolecen {
 public:
-    WierszPolecen();
+    WierszPolecen() = default;
     WierszPolecen(const WierszPolecen&) = delete;
     WierszPolecen& operator=(const WierszPolecen&) = delete;
 
@@ -34,20 +41,26 @@ public:
 
     const Ustawienia& ustawienia() const { return u_; }
     const Wywolanie& wywolanie() const { return w_; }
-    Polecenie polecenie() const { return polecenia_->ktore(); }
+    Polecenie polecenie() const { return polecenia_ ? polecenia_->ktore() : Polecenie::brak; }
 
 private:
     struct Blad {
         std::string polecenie;   // whose help the hint names; empty: the program's
         std::string tekst;
     };
+    // A fresh parser with the global options; `caly` adds the help, the
+    // version, the subcommands and the German headings.
+    void zbuduj(bool caly);
+    // True when the parser of the global options alone takes the arguments
+    // without a word left over: the whole parser would do the same.
+    bool same_globalne(int argc, const char* const* argv);
     Blad opis_bledu(const CLI::ParseError& e) const;
     std::string aktywne() const;
 
     Ustawienia u_;
     Wywolanie w_;
     std::vector<std::string> zbedne_;   // words that belong to no subcommand
-    CLI::App app_;
+    std::unique_ptr<CLI::App> app_;
     std::optional<PoleceniaCli> polecenia_;   // made once the headings are set
 };
 

@@ -29,6 +29,11 @@ inline constexpr std::array<const char*, 8> NAZWY_RODZAJOW = {
 
 inline const char* nazwa_rodzaju(RodzajZadania r) { return NAZWY_RODZAJOW[static_cast<size_t>(r)]; }
 
+enum class FormatBlatt {
+    html,   // arbeitsblatt.html, printed from the browser
+    odt,    // arbeitsblatt.odt, edited in an office program
+};
+
 struct OpcjeBlatt {
     std::vector<int32_t> numery;          // these triangles, one task each, in order; empty: draw `anzahl`
     std::optional<int32_t> anzahl;        // --anzahl: tasks drawn from the catalogue (per group)
@@ -39,6 +44,7 @@ struct OpcjeBlatt {
     FiltrTabeli filtr;                    // --von, --bis, --seite, --ha, --ganze-hoehen
     bool filtr_gegeben = false;           // one of them on the command line, even at its default
     bool punkte = false;                  // --punkte: the points of each task and the total on the sheet
+    FormatBlatt format = FormatBlatt::html;   // --format
 };
 
 }  // namespace dreiecke

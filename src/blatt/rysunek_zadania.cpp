@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "arith/zlacz.h"
@@ -109,21 +110,22 @@ RysunekZadania rysunek_zadania(Stan& roboczy, const Zadanie& z, const std::strin
     RysunekZadania wynik{};
     for (size_t i = 0; i < figury.size(); ++i) {
         const auto [szer, wys] = rozpietosc(figury[i].opis);
-        const WymiarFigury wymiar{skala_rysunku(szer * figury[i].jednostki, wys * figury[i].jednostki, miejsce),
-                                  szer * figury[i].jednostki, wys * figury[i].jednostki};
+        WymiarFigury wymiar{skala_rysunku(szer * figury[i].jednostki, wys * figury[i].jednostki, miejsce),
+                            szer * figury[i].jednostki, wys * figury[i].jednostki, {}};
         rysunek::UkladSvg uklad;
         uklad.szerokosc_mm = RYSUNEK_MIN_SZEROKOSC_MM;
         uklad.jedna_kolumna = true;
         uklad.mm_na_jednostke = wymiar.mm_na_jednostke * figury[i].jednostki;
         uklad.pismo_min_mm = RYSUNEK_PISMO_MIN_MM;
-        std::string svg = rysunek::jako_svg(figury[i].opis, uklad);
+        wymiar.uklad = rysunek::rozmiesc(figury[i].opis, uklad);
+        std::string svg = rysunek::jako_svg(wymiar.uklad);
         if (svg.rfind("<?xml", 0) == 0) svg.erase(0, svg.find("<svg"));
         rozmiar_jako_styl(svg);
         const std::string przedrostek = figury.size() == 1 ? prefiks : zlacz(prefiks, std::to_string(i + 1), "-");
         for (const char* odwolanie : {" id=\"", "url(#", "href=\"#"})
             svg = zamien_wszystkie(svg, odwolanie, odwolanie + przedrostek);
         wynik.svg += svg;
-        wynik.figury.push_back(wymiar);
+        wynik.figury.push_back(std::move(wymiar));
     }
     const WymiarFigury& pierwsza = wynik.figury.front();
     wynik.mm_na_jednostke = pierwsza.mm_na_jednostke;

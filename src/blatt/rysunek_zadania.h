@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "blatt/zadania.h"
+#include "export/uklad_rysunku.h"
 #include "katalog/stan.h"
 
 namespace dreiecke {
@@ -50,6 +51,7 @@ std::string tekst_skali(double mm_na_jednostke);
 struct WymiarFigury {
     double mm_na_jednostke;   // millimetres per length unit
     double szer, wys;         // its extent in length units
+    rysunek::Rozmieszczenie uklad;   // the picture laid out, for other documents' drawings
 };
 
 struct RysunekZadania {

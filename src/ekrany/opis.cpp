@@ -8,9 +8,9 @@
 #include "ekrany/dane_wejsciowe.h"
 #include "ekrany/klawisze.h"
 #include "ekrany/lista.h"
+#include "ekrany/zapis_plikow.h"
 #include "ekrany/zdarzenia.h"
 #include "export/eksport_wyboru.h"
-#include "export/zapis.h"
 
 namespace dreiecke {
 

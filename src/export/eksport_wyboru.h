@@ -1,13 +1,13 @@
 // What the description screen does with the chosen triangles before its save
 // menu, step by step for the screen and whole for the command line, so that
-// both write the same files.
+// both give the same files.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-#include "export/zapis.h"
+#include "export/pliki_konstrukcji.h"
 #include "katalog/stan.h"
 
 namespace dreiecke {
@@ -30,13 +30,12 @@ void przygotuj_pare(Stan& s, int32_t n, int32_t m);
 // Selection 3 = n with the upper bases g.
 void przygotuj_jeden(Stan& s, int32_t n, const std::array<int32_t, 3>& g);
 
-// The preparation, then the files the save menu writes for it.
-Zapisane eksportuj_pare(Stan& s, int32_t n, int32_t m);
-Zapisane eksportuj_jeden(Stan& s, int32_t n, const std::array<int32_t, 3>& g);
+// The preparation, then the files the save menu saves for it.
+Pliki zbiory_pary(Stan& s, int32_t n, int32_t m);
+Pliki zbiory_jednego(Stan& s, int32_t n, const std::array<int32_t, 3>& g);
 
-// A batch from the command line: every pair, or every triangle with its three
-// upper bases, in order; every file attempted, in order. Saved as one batch
-// (ZapisWsadowy): all written, flushed together, then renamed.
+// The selections of the command line: a pair of triangles, or a triangle with
+// its three upper bases.
 struct Para {
     int32_t n, m;
 };
@@ -44,7 +43,5 @@ struct Grupa {
     int32_t n;
     std::array<int32_t, 3> g;
 };
-Zapisane eksportuj_pary(Stan& s, const std::vector<Para>& pary);
-Zapisane eksportuj_grupy(Stan& s, const std::vector<Grupa>& grupy);
 
 }  // namespace dreiecke

@@ -131,11 +131,71 @@ std::string nazwa_kata(const std::string& wierzcholek) {
     }
 }
 
+// The GeoGebra texts: fixed words and values of the figure's objects, as one
+// expression and as it reads when the file opens.
+class TekstFigury {
+public:
+    explicit TekstFigury(Strona strona) : strona_(strona) {}
+    TekstFigury& slowo(const std::string& s) {
+        slowa_ += s;
+        tresc_ += s;
+        return *this;
+    }
+    // A value: any expression and the text it gives on opening.
+    TekstFigury& wartosc(const std::string& wyrazenie, const std::string& tresc) {
+        zamknij_slowa();
+        czesci_.push_back(wyrazenie);
+        tresc_ += tresc;
+        return *this;
+    }
+    // The object `nazwa` of this figure, whole on opening.
+    TekstFigury& obiekt(const char* nazwa, int64_t v) { return wartosc(szkolna(nazwa, strona_), liczba(v)); }
+    // "x = " and the object x.
+    TekstFigury& rowne(const char* nazwa, int64_t v) { return slowo(std::string(nazwa) + " = ").obiekt(nazwa, v); }
+    // "x = " and the object x as a mixed fraction of the denominator object.
+    TekstFigury& rowne_ulamek(const char* nazwa, const char* mianownik, const std::string& tresc) {
+        return slowo(std::string(nazwa) + " = ")
+            .wartosc(ulamek_ggb(szkolna(nazwa, strona_), szkolna(mianownik, strona_)), tresc);
+    }
+    TekstGgb tekst(int numer) {
+        zamknij_slowa();
+        std::string w;
+        for (const std::string& c : czesci_) w += (w.empty() ? "" : " + ") + c;
+        return {numer, w, tresc_};
+    }
+
+private:
+    void zamknij_slowa() {
+        if (!slowa_.empty()) czesci_.push_back("\"" + slowa_ + "\"");
+        slowa_.clear();
+    }
+    // The .zir's mixed fraction "W n/d" of v, exact while v * d and d are whole
+    // (as they are on opening); a figure dragged off whole lengths shows v.
+    static std::string ulamek_ggb(const std::string& v, const std::string& d) {
+        const std::string n = "round(" + v + " * " + d + ")";
+        const std::string r = "Mod(" + n + ", " + d + ")";
+        const std::string g = "GCD(" + r + ", " + d + ")";
+        const std::string dziesietnie = "\"\" + " + v;
+        return "If(IsInteger(" + d + "), If(IsInteger(" + v + " * " + d + "), If(" + r + " == 0, \"\" + " + n + " / " +
+               d + ", If(" + n + " < " + d + ", \"\", floor(" + n + " / " + d + ") + \" \") + " + r + " / " + g +
+               " + \"/\" + " + d + " / " + g + "), " + dziesietnie + "), " + dziesietnie + ")";
+    }
+
+    Strona strona_;
+    std::string slowa_, tresc_;
+    std::vector<std::string> czesci_;
+};
+
+int64_t modul(int64_t v) { return v < 0 ? -v : v; }
+
 // Points {name, x, y}: the corners in the polygon's order, then the feet; the
-// side names run with the corners. Heights and right angles by point names.
+// side names run with the corners. Heights {name, from, to}, right angles by point names.
 struct Naroze {
     const char* nazwa;
     int64_t x, y;
+};
+struct Wysokosc {
+    const char *nazwa, *od, *do_;
 };
 struct Kat3 {
     const char *pierwszy, *wierzcholek, *drugi;
@@ -143,51 +203,130 @@ struct Kat3 {
 
 Ksztalt ksztalt(const char* rodzaj, Strona strona, std::initializer_list<Naroze> naroza,
                 std::initializer_list<Naroze> spodki, std::initializer_list<const char*> boki,
-                std::initializer_list<std::pair<const char*, const char*>> wysokosci, Kat3 kat) {
+                std::initializer_list<Wysokosc> wysokosci, Kat3 kat) {
     Ksztalt k{static_cast<int>(strona), szkolna(rodzaj, strona), {}, naroza.size(), {}, {}, {}};
     for (const auto& lista : {naroza, spodki})
         for (const Naroze& n : lista) k.punkty.push_back({szkolna(n.nazwa, strona), n.x, n.y});
     for (const char* b : boki) k.boki.push_back(szkolna(b, strona));
-    for (const auto& [od, do_] : wysokosci)
-        k.wysokosci.push_back({szkolna("h", strona), szkolna(od, strona), szkolna(do_, strona)});
+    for (const Wysokosc& w : wysokosci)
+        k.wysokosci.push_back({szkolna(w.nazwa, strona), szkolna(w.od, strona), szkolna(w.do_, strona)});
     k.katy_proste.push_back({szkolna(nazwa_kata(kat.wierzcholek).c_str(), strona), szkolna(kat.pierwszy, strona),
                              szkolna(kat.wierzcholek, strona), szkolna(kat.drugi, strona)});
+    // Every figure's area F and perimeter U, ahead of the numbers made from them.
+    k.liczby.push_back({szkolna("F", strona), "Area(" + k.nazwa + ")"});
+    k.liczby.push_back({szkolna("U", strona), "Perimeter(" + k.nazwa + ")"});
     return k;
 }
 
-// Triangle a1, a2, ha as the file draws it: a1 on the left of the foot, or
-// (mirrored, right of the centre line) on its right. b = CA, c = AB.
-Ksztalt trojkat(Strona strona, int64_t a1, int64_t a2, int64_t ha, bool lustro) {
-    if (!lustro)
-        return ksztalt("Dreieck", strona, {{"A", a1, ha}, {"C", 0, 0}, {"B", a1 + a2, 0}}, {{"H", a1, 0}},
-                       {"b", "a", "c"}, {{"A", "H"}}, {"A", "H", "C"});
-    return ksztalt("Dreieck", strona, {{"A", a2, ha}, {"B", 0, 0}, {"C", a1 + a2, 0}}, {{"H", a2, 0}},
-                   {"c", "a", "b"}, {{"A", "H"}}, {"A", "H", "C"});
+// The texts of area F and perimeter U.
+void pole_i_obwod_ggb(Ksztalt& k, Strona strona, int64_t pole, int64_t obwod) {
+    k.teksty.push_back(TekstFigury(strona).rowne("F", modul(pole)).tekst(4));
+    k.teksty.push_back(TekstFigury(strona).rowne("U", obwod).tekst(5));
 }
 
-// Trapezoid with lower base d, upper base g starting above a1, height ha.
-Ksztalt trapez(Strona strona, int64_t a1, int64_t d, int64_t g, int64_t ha) {
-    return ksztalt("Trapez", strona, {{"A", 0, 0}, {"B", d, 0}, {"C", a1 + g, ha}, {"D", a1, ha}}, {{"H", a1, 0}},
-                   {"a", "b", "c", "d"}, {{"D", "H"}}, {"D", "H", "A"});
+TekstGgb tytul(const std::string& t) { return {0, "\"" + t + "\"", t}; }
+
+// Triangle of triangle slot i as the construction file stands it: C on the
+// left, a1 from C to the foot H, B on the right, the apex A above H. So b = CA
+// lies over a1 and c = AB over a2, as the catalogue and the .zir name them,
+// and both triangles of a pair run the same way round.
+Ksztalt trojkat(const Stan& s, size_t i, Strona strona, int32_t numer) {
+    const int64_t a1 = s.bok_a13[i], a2 = s.bok_a23[i], ha = s.ha_3[i];
+    Ksztalt k = ksztalt("Dreieck", strona, {{"A", a1, ha}, {"B", a1 + a2, 0}, {"C", 0, 0}}, {{"H", a1, 0}},
+                        {"c", "a", "b"}, {{"ha", "A", "H"}}, {"A", "H", "C"});
+    const std::string f = szkolna("F", strona);
+    k.liczby.push_back({szkolna("hb", strona), "2 * " + f + " / " + szkolna("b", strona)});
+    k.liczby.push_back({szkolna("hc", strona), "2 * " + f + " / " + szkolna("c", strona)});
+    const int64_t a = s.bok_a3[i], b = s.bok_b3[i], c = s.bok_c3[i];
+    k.teksty.push_back(tytul("Dreieck_" + liczba(numer)));
+    k.teksty.push_back(TekstFigury(strona).rowne("a", a).slowo(", ").rowne("b", b).slowo(", ").rowne("c", c).tekst(1));
+    const std::string punkt_c = szkolna("C", strona), punkt_h = szkolna("H", strona), punkt_b = szkolna("B", strona);
+    k.teksty.push_back(TekstFigury(strona)
+                           .slowo("(")
+                           .wartosc("Distance(" + punkt_c + ", " + punkt_h + ")", liczba(modul(a1)))
+                           .slowo(" + ")
+                           .wartosc("Distance(" + punkt_h + ", " + punkt_b + ")", liczba(modul(a2)))
+                           .slowo(" = ")
+                           .obiekt("a", a)
+                           .slowo(")")
+                           .tekst(2));
+    k.teksty.push_back(TekstFigury(strona)
+                           .rowne("ha", ha)
+                           .slowo(", ")
+                           .rowne_ulamek("hb", "b", tekst_ulamka(s.c_hb3[i], s.l_hb3[i], s.m_hb3[i]))
+                           .slowo(", ")
+                           .rowne_ulamek("hc", "c", tekst_ulamka(s.c_hc3[i], s.l_hc3[i], s.m_hc3[i]))
+                           .tekst(3));
+    pole_i_obwod_ggb(k, strona, s.pole_3[i], a + b + c);
+    return k;
 }
 
-// Right trapezoids: the vertical side, which is the height, next to the centre line.
-Ksztalt trapez_prostokatny(Strona strona, int64_t d, int64_t g, int64_t ha) {
-    if (strona == lewa)
-        return ksztalt("Trapez", strona, {{"A", 0, 0}, {"B", d, 0}, {"C", d, ha}, {"D", d - g, ha}}, {},
-                       {"a", "b", "c", "d"}, {}, {"C", "B", "A"});
-    return ksztalt("Trapez", strona, {{"A", 0, 0}, {"B", d, 0}, {"C", g, ha}, {"D", 0, ha}}, {},
-                   {"a", "b", "c", "d"}, {}, {"D", "A", "B"});
+// Trapezoid with lower base d, upper base g starting above a1, height ha: its
+// legs are the triangle's sides, b = BC over a2 and d = DA over a1.
+Ksztalt trapez(const Stan& s, Strona strona) {
+    const int64_t a1 = s.bok_a13[0], d = s.d_podst[0], g = s.g_podst[0], ha = s.ha_3[0];
+    Ksztalt k = ksztalt("Trapez", strona, {{"A", 0, 0}, {"B", d, 0}, {"C", a1 + g, ha}, {"D", a1, ha}},
+                        {{"H", a1, 0}}, {"a", "b", "c", "d"}, {{"h", "D", "H"}}, {"D", "H", "A"});
+    const int64_t b = s.bok_c3[0], dd = s.bok_b3[0];
+    k.teksty.push_back(tytul("Trapez"));
+    k.teksty.push_back(TekstFigury(strona)
+                           .rowne("a", modul(d))
+                           .slowo(", ")
+                           .rowne("c", modul(g))
+                           .slowo(", ")
+                           .rowne("h", modul(ha))
+                           .tekst(1));
+    k.teksty.push_back(TekstFigury(strona).rowne("b", b).slowo(", ").rowne("d", dd).tekst(3));
+    pole_i_obwod_ggb(k, strona, pole_trapezu(ha, d, g), modul(d) + modul(g) + b + dd);
+    return k;
 }
 
-// Parallelograms of the leg n: they lean apart, the height from a corner
-// straight above a corner of the lower base.
-Ksztalt rownoleglobok(Strona strona, int64_t n, int64_t ha) {
-    if (strona == lewa)
-        return ksztalt("Parallelogramm", strona, {{"A", 0, 0}, {"B", n, 0}, {"C", 2 * n, ha}, {"D", n, ha}}, {},
-                       {"a", "b", "c", "d"}, {{"D", "B"}}, {"D", "B", "A"});
-    return ksztalt("Parallelogramm", strona, {{"A", n, 0}, {"B", 2 * n, 0}, {"C", n, ha}, {"D", 0, ha}}, {},
-                   {"a", "b", "c", "d"}, {{"C", "A"}}, {"C", "A", "B"});
+// Right trapezoids: the vertical side, which is the height h, next to the
+// centre line (b on the left, d on the right); the slanted leg `ramie`.
+Ksztalt trapez_prostokatny(Strona strona, int64_t d, int64_t g, int64_t ha, int64_t ramie) {
+    const bool lewy = strona == lewa;
+    Ksztalt k = lewy ? ksztalt("Trapez", strona, {{"A", 0, 0}, {"B", d, 0}, {"C", d, ha}, {"D", d - g, ha}}, {},
+                               {"a", "b", "c", "d"}, {}, {"C", "B", "A"})
+                     : ksztalt("Trapez", strona, {{"A", 0, 0}, {"B", d, 0}, {"C", g, ha}, {"D", 0, ha}}, {},
+                               {"a", "b", "c", "d"}, {}, {"D", "A", "B"});
+    k.liczby.push_back({szkolna("h", strona), "Length(" + szkolna(lewy ? "b" : "d", strona) + ")"});
+    k.teksty.push_back(tytul(szkolna("Trapez", strona)));
+    k.teksty.push_back(TekstFigury(strona)
+                           .rowne("a", modul(d))
+                           .slowo(", ")
+                           .rowne("c", modul(g))
+                           .slowo(", ")
+                           .rowne("h", modul(ha))
+                           .slowo(", ")
+                           .rowne(lewy ? "d" : "b", ramie)
+                           .tekst(1));
+    pole_i_obwod_ggb(k, strona, pole_trapezu(ha, d, g), modul(d) + modul(g) + modul(ha) + ramie);
+    return k;
+}
+
+// Parallelograms of the leg n and the slanted side `bok`: they lean apart,
+// the height ha from a corner straight above a corner of the lower base.
+Ksztalt rownoleglobok(const Stan& s, Strona strona, int64_t n, int64_t bok, size_t wpis) {
+    const int64_t ha = s.ha_3[0];
+    Ksztalt k = strona == lewa ? ksztalt("Parallelogramm", strona,
+                                         {{"A", 0, 0}, {"B", n, 0}, {"C", 2 * n, ha}, {"D", n, ha}}, {},
+                                         {"a", "b", "c", "d"}, {{"ha", "D", "B"}}, {"D", "B", "A"})
+                               : ksztalt("Parallelogramm", strona,
+                                         {{"A", n, 0}, {"B", 2 * n, 0}, {"C", n, ha}, {"D", 0, ha}}, {},
+                                         {"a", "b", "c", "d"}, {{"ha", "C", "A"}}, {"C", "A", "B"});
+    k.liczby.push_back({szkolna("hb", strona), szkolna("F", strona) + " / " + szkolna("b", strona)});
+    k.teksty.push_back(tytul(szkolna("Parall", strona)));
+    k.teksty.push_back(TekstFigury(strona)
+                           .rowne("a", n)
+                           .slowo(", ")
+                           .rowne("b", bok)
+                           .slowo(", ")
+                           .rowne("ha", ha)
+                           .slowo(", ")
+                           .rowne_ulamek("hb", "b", tekst_ulamka(s.c_hb3[wpis], s.l_hb3[wpis], s.m_hb3[wpis]))
+                           .tekst(1));
+    pole_i_obwod_ggb(k, strona, n * ha, 2 * (n + bok));
+    return k;
 }
 
 }  // namespace
@@ -217,8 +356,7 @@ Konstrukcja opis_2_trojk(const Stan& s) {
     o.kat("a2", TROJKAT_PRAWY, prawa);
     o.os("P41", "P42");
     Konstrukcja k = o.wynik();
-    k.ksztalty = {trojkat(lewa, s.bok_a13[0], s.bok_a23[0], s.ha_3[0], false),
-                  trojkat(prawa, s.bok_a13[1], s.bok_a23[1], s.ha_3[1], true)};
+    k.ksztalty = {trojkat(s, 0, lewa, s.pamiec_1), trojkat(s, 1, prawa, s.pamiec_2)};
     return k;
 }
 
@@ -237,8 +375,7 @@ Konstrukcja opis_trojk_trap(const Stan& s) {
     o.kat("a2", TROJKAT_LEWY, lewa);
     o.os("P101", "P102");
     Konstrukcja k = o.wynik();
-    k.ksztalty = {trojkat(lewa, s.bok_a13[0], s.bok_a23[0], s.ha_3[0], false),
-                  trapez(prawa, s.bok_a13[0], s.d_podst[0], s.g_podst[0], s.ha_3[0])};
+    k.ksztalty = {trojkat(s, 0, lewa, s.pamiec_3), trapez(s, prawa)};
     return k;
 }
 
@@ -268,7 +405,7 @@ Konstrukcja opis_trap(const Stan& s) {
     o.kat("a2", TRAPEZ_PROSTOKATNY_PRAWY, prawa);
     Konstrukcja k = o.wynik();
     for (const Trapez& t : trapezy)
-        k.ksztalty.push_back(trapez_prostokatny(t.strona, s.d_podst[t.podstawa], s.g_podst[t.podstawa], ha));
+        k.ksztalty.push_back(trapez_prostokatny(t.strona, s.d_podst[t.podstawa], s.g_podst[t.podstawa], ha, t.ramie));
     return k;
 }
 
@@ -299,7 +436,8 @@ Konstrukcja opis_rownol(const Stan& s) {
     o.kat("a2", ROWNOLEGLOBOK_PRAWY, prawa);
     o.os("P101", "P102");
     Konstrukcja k = o.wynik();
-    for (const Rownoleglobok& r : rownolegloboki) k.ksztalty.push_back(rownoleglobok(r.strona, r.podstawa, ha));
+    for (const Rownoleglobok& r : rownolegloboki)
+        k.ksztalty.push_back(rownoleglobok(s, r.strona, r.podstawa, r.bok, r.wysokosc));
     return k;
 }
 

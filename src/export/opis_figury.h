@@ -53,13 +53,28 @@ struct PunktDokladny {
     int64_t x, y;
 };
 
+// A number of the GeoGebra file that follows its figure (area, perimeter, a
+// height that is no segment): its label and its GeoGebra expression.
+struct LiczbaGgb {
+    std::string nazwa, wyrazenie;
+};
+
+// A text of the GeoGebra file: Text<side + 1><numer> as in the construction
+// file, the GeoGebra expression that makes it follow the figure, and what it
+// reads when the file opens (the construction file's values).
+struct TekstGgb {
+    int numer;
+    std::string wyrazenie, tresc;
+};
+
 // One figure in catalogue units, for writers that show true lengths and areas
-// (the elements above are scaled to the construction file's window). Drawn as
-// the construction file draws it (the same side mirrored, the same corners),
-// its lower base on y = 0 from x = 0, and named by the school convention:
-// corners A, B, C (, D), side a opposite A in a triangle and a = AB, b = BC,
-// ... in a quadrilateral, H the foot of a height; the names end in _1 on the
-// left of the centre line and in _2 on its right.
+// (the elements above are scaled to the construction file's window). Its lower
+// base on y = 0 from x = 0. A triangle stands as in the construction file:
+// side a opposite A, the base BC with C on the left and a1 from C to the foot
+// H, so b = CA and c = AB are the catalogue's b and c. A quadrilateral's
+// corners A, B, C, D run counter-clockwise with a = AB, b = BC, ... (school
+// naming); H is the foot of a height. The names end in _1 on the left of the
+// centre line and in _2 on its right. Its texts use the same names.
 struct Ksztalt {
     int strona;                          // as Etykieta::strona: its labels are those of this side
     std::string nazwa;                   // the polygon: Dreieck_1, Trapez_2, Parallelogramm_1, ...
@@ -68,6 +83,8 @@ struct Ksztalt {
     std::vector<std::string> boki;       // side i runs from corner i to corner i + 1
     std::vector<Odcinek> wysokosci;      // heights that are no side
     std::vector<Kat> katy_proste;        // the right angles the file marks, legs in its order
+    std::vector<LiczbaGgb> liczby{};     // area, perimeter, heights without a segment
+    std::vector<TekstGgb> teksty{};      // top down, title first
 };
 
 struct Konstrukcja {

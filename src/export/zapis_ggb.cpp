@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "arith/liczby_tekst.h"
 #include "arith/ucieczka_xml.h"
 #include "export/zip.h"
 
@@ -36,6 +37,21 @@ std::string rzeczywista(double v) {
     std::string t(buf, wynik.ptr);
     if (t.find_first_of(".e") == std::string::npos) t += ".0";
     return t;
+}
+
+// A text position to the thousandth of a unit, written exactly and shortest:
+// no binary noise such as 13.899999999999999.
+std::string tysieczne(double v) {
+    const int64_t t = std::llround(v * 1000.0);
+    const int64_t m = t < 0 ? -t : t;
+    std::string w = t < 0 ? "-" : "";
+    w += tekst_calkowity(m / 1000);
+    w += '.';
+    const std::string tysiace = tekst_calkowity(m % 1000 + 1000);   // "1xyz": the digits with their zeros
+    size_t koniec = tysiace.size();
+    while (koniec > 2 && tysiace[koniec - 1] == '0') --koniec;
+    w.append(tysiace, 1, koniec - 1);
+    return w;
 }
 
 size_t znaki_utf8(const std::string& t) {
@@ -74,7 +90,7 @@ std::string polecenie(const char* nazwa, const std::vector<std::string>& wejscie
 // A figure's place: its shift to the right in catalogue units and its texts.
 struct Miejsce {
     int64_t przesuniecie;
-    std::vector<const Etykieta*> teksty;   // top down
+    std::vector<const TekstGgb*> teksty;   // top down
 };
 
 struct Ramka {
@@ -144,10 +160,7 @@ private:
             dol = std::min(dol, r.y0);
             gora = std::max(gora, r.y1);
             Miejsce m{0, {}};
-            for (const Element& e : k_.elementy)
-                if (const auto* t = std::get_if<Etykieta>(&e); t && t->strona == k.strona) m.teksty.push_back(t);
-            std::stable_sort(m.teksty.begin(), m.teksty.end(),
-                             [](const Etykieta* a, const Etykieta* b) { return a->numer < b->numer; });
+            for (const TekstGgb& t : k.teksty) m.teksty.push_back(&t);
             wiersze = std::max(wiersze, m.teksty.size());
             miejsca_.push_back(std::move(m));
         }
@@ -168,7 +181,7 @@ private:
             Miejsce& m = miejsca_[i];
             m.przesuniecie = x - ramki[i].x0;
             size_t znaki = 0;
-            for (const Etykieta* t : m.teksty) znaki = std::max(znaki, znaki_utf8(t->tresc));
+            for (const TekstGgb* t : m.teksty) znaki = std::max(znaki, znaki_utf8(t->tresc));
             const double figura_px = static_cast<double>(ramki[i].x1 - ramki[i].x0) * skala_;
             const double miejsce_px = std::max(figura_px, GGB_ZNAK * static_cast<double>(znaki));
             prawy_px = static_cast<double>(x) * skala_ + miejsce_px;
@@ -234,15 +247,24 @@ private:
                              "\t<arcSize val=\"30\"/>\n");
         }
 
-        // The texts top down, left-aligned with the figure's place.
+        // Area, perimeter and the heights without a segment: numbers that
+        // follow the figure, listed in the algebra view, not drawn.
+        for (const LiczbaGgb& l : k.liczby) {
+            w += "<expression label=\"" + ucieczka_xml(l.nazwa) + "\" exp=\"" + ucieczka_xml(l.wyrazenie) + "\"/>\n";
+            w += element("numeric", l.nazwa, "\t<show object=\"false\" label=\"true\"/>\n");
+        }
+
+        // The texts top down, left-aligned with the figure's place; each an
+        // expression of the objects it shows, so it follows a dragged point.
         const double x = static_cast<double>(m.przesuniecie + ramka(k).x0);
         for (size_t i = 0; i < m.teksty.size(); ++i) {
-            const Etykieta& t = *m.teksty[i];
+            const TekstGgb& t = *m.teksty[i];
+            const std::string nazwa = "Text" + std::to_string(k.strona + 1) + std::to_string(t.numer);
             const double y = y_tekstow_ - GGB_WIERSZ * static_cast<double>(i + 1) / skala_;
-            w += "<expression label=\"" + t.nazwa() + "\" exp=\"&quot;" + ucieczka_xml(t.tresc) + "&quot;\"/>\n";
-            w += element("text", t.nazwa(),
+            w += "<expression label=\"" + nazwa + "\" exp=\"" + ucieczka_xml(t.wyrazenie) + "\"/>\n";
+            w += element("text", nazwa,
                          pokaz(true) + kolor(CZARNY, "0.0") + tryb_etykiety(NAZWA) + "\t<startPoint x=\"" +
-                             rzeczywista(x) + "\" y=\"" + rzeczywista(y) + "\" z=\"1.0\"/>\n");
+                             tysieczne(x) + "\" y=\"" + tysieczne(y) + "\" z=\"1.0\"/>\n");
         }
         return w;
     }
@@ -259,6 +281,6 @@ private:
 
 std::string jako_geogebra_xml(const Konstrukcja& k) { return Geogebra(k).xml(); }
 
-std::string jako_ggb(const Konstrukcja& k) { return zip::archiwum_jednego_pliku("geogebra.xml", jako_geogebra_xml(k)); }
+std::optional<std::string> jako_ggb(const Konstrukcja& k) { return zip::archiwum({{"geogebra.xml", jako_geogebra_xml(k)}}); }
 
 }  // namespace dreiecke::rysunek

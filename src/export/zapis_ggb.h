@@ -5,11 +5,14 @@
 // Each figure is a polygon through whole-number corners (its sides as the
 // polygon's segments, shown with their lengths), its heights as dashed
 // segments, its marked right angle as a counter-clockwise angle of 90 degrees,
-// and the .zir's texts of its side stacked above it. The figures stand side by
+// its area, perimeter and other heights as numbers, and its texts stacked
+// above it: expressions of those objects under the same names, reading the
+// .zir's values when the file opens. The figures stand side by
 // side with a gap; the view has no axes and no grid, equal scales, and shows
 // everything with a margin.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "export/opis_figury.h"
@@ -25,8 +28,8 @@ inline constexpr double GGB_ZNAK = 10.0;               // a character of a text,
 inline constexpr double GGB_WIERSZ = 28.0;             // one text line
 inline constexpr double GGB_NAD_FIGURA = 40.0;         // from the texts down to the highest figure
 
-// geogebra.xml alone, and the whole .ggb archive.
+// geogebra.xml alone, and the whole .ggb archive (empty if it cannot be made).
 std::string jako_geogebra_xml(const Konstrukcja& k);
-std::string jako_ggb(const Konstrukcja& k);
+std::optional<std::string> jako_ggb(const Konstrukcja& k);
 
 }  // namespace dreiecke::rysunek

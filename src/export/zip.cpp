@@ -1,10 +1,9 @@
 #include "export/zip.h"
 
-#include <cstdint>
+#include <array>
 #include <limits>
-#include <stdexcept>
 
-#include <zlib.h>
+#include "export/deflacja.h"
 
 namespace dreiecke::zip {
 
@@ -13,8 +12,22 @@ namespace {
 // 1980-01-01 00:00:00 in MS-DOS form, the earliest time zip can hold.
 constexpr uint16_t DOS_CZAS = 0;
 constexpr uint16_t DOS_DATA = (1u << 5) | 1u;
-constexpr uint16_t WERSJA = 20;   // 2.0: deflate
+constexpr uint16_t WERSJA_ZAPISU = 20;      // made by: MS-DOS attributes, zip 2.0
+constexpr uint16_t WERSJA_DEFLATE = 20;     // needed to extract: 2.0 for deflate
+constexpr uint16_t WERSJA_BEZ_KOMPRESJI = 10;
 constexpr uint16_t DEFLATE = 8;
+constexpr uint16_t BEZ_KOMPRESJI = 0;
+constexpr uint32_t NAJWIECEJ = std::numeric_limits<uint32_t>::max();
+
+constexpr std::array<uint32_t, 256> TABLICA_CRC = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t i = 0; i < 256; ++i) {
+        uint32_t c = i;
+        for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        t[i] = c;
+    }
+    return t;
+}();
 
 void u16(std::string& w, uint32_t v) {
     w += static_cast<char>(v & 0xFF);
@@ -25,72 +38,79 @@ void u32(std::string& w, uint32_t v) {
     u16(w, v >> 16);
 }
 
-// Raw deflate (no zlib header), as zip stores it; best compression.
-std::string deflate_surowy(const std::string& tresc) {
-    z_stream z{};
-    if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::runtime_error("deflateInit2");
-    std::string wynik(deflateBound(&z, static_cast<uLong>(tresc.size())), '\0');
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(tresc.data()));
-    z.avail_in = static_cast<uInt>(tresc.size());
-    z.next_out = reinterpret_cast<Bytef*>(wynik.data());
-    z.avail_out = static_cast<uInt>(wynik.size());
-    const int kod = deflate(&z, Z_FINISH);
-    wynik.resize(z.total_out);
-    deflateEnd(&z);
-    if (kod != Z_STREAM_END) throw std::runtime_error("deflate");
-    return wynik;
-}
+// An entry as it goes into the archive.
+struct Gotowy {
+    const Wpis* wpis;
+    std::string dane;   // compressed, or empty when stored (then tresc is written)
+    uint32_t crc;
+    uint32_t offset;
+};
 
 // What the local header and the central directory share from the version needed on.
-void wspolne_pola(std::string& w, uint32_t crc, uint32_t skompresowane, uint32_t rozmiar, size_t dlugosc_nazwy) {
-    u16(w, WERSJA);
+void wspolne_pola(std::string& w, const Gotowy& g) {
+    const Wpis& e = *g.wpis;
+    u16(w, e.skompresuj ? WERSJA_DEFLATE : WERSJA_BEZ_KOMPRESJI);
     u16(w, 0);   // no flags: the sizes stand in the header
-    u16(w, DEFLATE);
+    u16(w, e.skompresuj ? DEFLATE : BEZ_KOMPRESJI);
     u16(w, DOS_CZAS);
     u16(w, DOS_DATA);
-    u32(w, crc);
-    u32(w, skompresowane);
-    u32(w, rozmiar);
-    u16(w, static_cast<uint32_t>(dlugosc_nazwy));
+    u32(w, g.crc);
+    u32(w, static_cast<uint32_t>(e.skompresuj ? g.dane.size() : e.tresc.size()));
+    u32(w, static_cast<uint32_t>(e.tresc.size()));
+    u16(w, static_cast<uint32_t>(e.nazwa.size()));
     u16(w, 0);   // no extra field
 }
 
 }  // namespace
 
-std::string archiwum_jednego_pliku(const std::string& nazwa, const std::string& tresc) {
-    // Zip without its 64-bit extension holds 4 GiB; a construction is a few kB.
-    if (tresc.size() >= std::numeric_limits<uint32_t>::max() || nazwa.size() > 0xFFFF)
-        throw std::length_error("zip entry too large");
-    const std::string dane = deflate_surowy(tresc);
-    const auto crc = static_cast<uint32_t>(
-        crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(tresc.data()), static_cast<uInt>(tresc.size())));
-    const auto skompresowane = static_cast<uint32_t>(dane.size());
-    const auto rozmiar = static_cast<uint32_t>(tresc.size());
+uint32_t suma_crc32(std::string_view dane) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (const char z : dane) c = TABLICA_CRC[(c ^ static_cast<unsigned char>(z)) & 0xFFu] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
 
+std::optional<std::string> archiwum(const std::vector<Wpis>& wpisy) {
+    if (wpisy.size() > 0xFFFF) return std::nullopt;
+    std::vector<Gotowy> gotowe;
+    gotowe.reserve(wpisy.size());
     std::string w;
-    u32(w, 0x04034B50);   // local file header
-    wspolne_pola(w, crc, skompresowane, rozmiar, nazwa.size());
-    w += nazwa;
-    w += dane;
+    for (const Wpis& e : wpisy) {
+        if (e.nazwa.size() > 0xFFFF || e.tresc.size() >= NAJWIECEJ) return std::nullopt;
+        Gotowy g{&e, {}, suma_crc32(e.tresc), static_cast<uint32_t>(w.size())};
+        if (e.skompresuj) {
+            std::optional<std::string> dane = deflacja_surowa(e.tresc);
+            if (!dane) return std::nullopt;
+            g.dane = std::move(*dane);
+        }
+        u32(w, 0x04034B50);   // local file header
+        wspolne_pola(w, g);
+        w += e.nazwa;
+        w += e.skompresuj ? g.dane : e.tresc;
+        // The next header's offset, and the directory's, must fit in 32 bits.
+        if (w.size() >= NAJWIECEJ) return std::nullopt;
+        gotowe.push_back(std::move(g));
+    }
 
     const auto katalog = static_cast<uint32_t>(w.size());
-    u32(w, 0x02014B50);   // central directory header
-    u16(w, WERSJA);       // made by: MS-DOS attributes, version 2.0
-    wspolne_pola(w, crc, skompresowane, rozmiar, nazwa.size());
-    u16(w, 0);   // no comment
-    u16(w, 0);   // disk 0
-    u16(w, 0);   // internal attributes
-    u32(w, 0);   // external attributes
-    u32(w, 0);   // the local header's offset
-    w += nazwa;
+    for (const Gotowy& g : gotowe) {
+        u32(w, 0x02014B50);   // central directory header
+        u16(w, WERSJA_ZAPISU);
+        wspolne_pola(w, g);
+        u16(w, 0);   // no comment
+        u16(w, 0);   // disk 0
+        u16(w, 0);   // internal attributes
+        u32(w, 0);   // external attributes
+        u32(w, g.offset);
+        w += g.wpis->nazwa;
+    }
+    if (w.size() >= NAJWIECEJ) return std::nullopt;
     const auto rozmiar_katalogu = static_cast<uint32_t>(w.size() - katalog);
 
     u32(w, 0x06054B50);   // end of central directory
     u16(w, 0);            // this disk
     u16(w, 0);            // the directory's disk
-    u16(w, 1);            // entries on this disk
-    u16(w, 1);            // entries in all
+    u16(w, static_cast<uint32_t>(gotowe.size()));   // entries on this disk
+    u16(w, static_cast<uint32_t>(gotowe.size()));   // entries in all
     u32(w, rozmiar_katalogu);
     u32(w, katalog);
     u16(w, 0);   // no comment

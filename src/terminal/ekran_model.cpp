@@ -43,15 +43,25 @@ std::size_t cyfry(int n) { return n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : licz
 // Cursor forward on the same row: ESC [ n C, the count left out for 1.
 std::size_t koszt_w_prawo(int o) { return o == 1 ? 3 : 3 + cyfry(o); }
 
-// A relative move by o cells: ESC [ n and the letter for the direction (the
-// count left out for 1), nothing for 0.
-std::string wzgledny(int o, char naprzod, char wstecz) {
-    if (o == 0) return {};
-    const int n = o > 0 ? o : -o;
-    return "\x1b[" + (n == 1 ? std::string() : liczba(n)) + (o > 0 ? naprzod : wstecz);
+// The length of a relative move by o cells (see wzgledny).
+std::size_t dlugosc_wzglednego(int o) {
+    if (o == 0) return 0;
+    return koszt_w_prawo(o > 0 ? o : -o);
 }
 
-// Writes cursor moves, choosing the shortest of an absolute and relative ones.
+// A relative move by o cells: ESC [ n and the letter for the direction (the
+// count left out for 1), nothing for 0.
+void wzgledny(std::string& wy, int o, char naprzod, char wstecz) {
+    if (o == 0) return;
+    const int n = o > 0 ? o : -o;
+    wy += "\x1b[";
+    if (n != 1) wy += liczba(n);
+    wy += o > 0 ? naprzod : wstecz;
+}
+
+// Writes cursor moves, choosing the shortest of an absolute and relative ones
+// (the first of equal lengths). The lengths are compared before anything is
+// written: a screen is a hundred moves and more.
 struct Pisarz {
     std::string wy;
     int k = 0;   // the terminal's cursor, 1-based; 0: not known
@@ -59,13 +69,31 @@ struct Pisarz {
 
     void idz(int kolumna, int wiersz) {
         if (k == kolumna && w == wiersz) return;
-        std::string ruch = "\x1b[" + liczba(wiersz) + ';' + liczba(kolumna) + 'H';
+        enum { bezwzgledny, w_wierszu, od_poczatku } ruch = bezwzgledny;
         if (k > 0 && w > 0) {
-            const std::string pion = wzgledny(wiersz - w, 'B', 'A');
-            for (std::string kandydat : {pion + wzgledny(kolumna - k, 'C', 'D'), pion + '\r' + wzgledny(kolumna - 1, 'C', 'D')})
-                if (kandydat.size() < ruch.size()) ruch = std::move(kandydat);
+            std::size_t najkrotszy = 4 + cyfry(wiersz) + cyfry(kolumna);
+            const std::size_t pion = dlugosc_wzglednego(wiersz - w);
+            if (const std::size_t d = pion + dlugosc_wzglednego(kolumna - k); d < najkrotszy) {
+                ruch = w_wierszu;
+                najkrotszy = d;
+            }
+            if (pion + 1 + dlugosc_wzglednego(kolumna - 1) < najkrotszy) ruch = od_poczatku;
         }
-        wy += ruch;
+        if (ruch == bezwzgledny) {
+            wy += "\x1b[";
+            wy += liczba(wiersz);
+            wy += ';';
+            wy += liczba(kolumna);
+            wy += 'H';
+        } else {
+            wzgledny(wy, wiersz - w, 'B', 'A');
+            if (ruch == w_wierszu) {
+                wzgledny(wy, kolumna - k, 'C', 'D');
+            } else {
+                wy += '\r';
+                wzgledny(wy, kolumna - 1, 'C', 'D');
+            }
+        }
         k = kolumna;
         w = wiersz;
     }
@@ -195,13 +223,16 @@ int EkranModel::widoczne_kolumny() const { return okno_k_ > 0 ? std::min(kolumny
 int EkranModel::widoczne_wiersze() const { return okno_w_ > 0 ? std::min(wiersze_, okno_w_) : wiersze_; }
 
 void EkranModel::znany_jak_chciany() {
-    const int kolumny = widoczne_kolumny();
-    const int wiersze = widoczne_wiersze();
-    for (int w = 0; w < wiersze_; ++w)
-        for (int k = 0; k < kolumny_; ++k) {
-            const auto i = static_cast<std::size_t>(w * kolumny_ + k);
-            znany_[i] = (w < wiersze && k < kolumny) ? chciany_[i] : NIEZNANA;
-        }
+    const auto kolumny = static_cast<std::size_t>(widoczne_kolumny());
+    const auto wiersze = static_cast<std::size_t>(widoczne_wiersze());
+    const auto szerokosc = static_cast<std::size_t>(kolumny_);
+    for (std::size_t w = 0; w < static_cast<std::size_t>(wiersze_); ++w) {
+        const auto wiersz = static_cast<std::ptrdiff_t>(w * szerokosc);
+        const auto widoczne = static_cast<std::ptrdiff_t>(w < wiersze ? kolumny : 0);
+        std::copy(chciany_.begin() + wiersz, chciany_.begin() + wiersz + widoczne, znany_.begin() + wiersz);
+        std::fill(znany_.begin() + wiersz + widoczne, znany_.begin() + wiersz + static_cast<std::ptrdiff_t>(szerokosc),
+                  NIEZNANA);
+    }
 }
 
 bool EkranModel::nic_nie_wiadomo() const {
@@ -239,9 +270,13 @@ std::string EkranModel::przebieg(const std::vector<char32_t>& znane) const {
     for (int w = 0; w < wiersze; ++w) {
         const char32_t* chce = &chciany_[static_cast<std::size_t>(w * kolumny_)];
         const char32_t* jest = &znane[static_cast<std::size_t>(w * kolumny_)];
+        // A row as it is needs nothing (most rows, once a page is on screen).
+        if (std::equal(chce, chce + kolumny, jest)) continue;
         // From here on the row is to be blank.
         int tresc = kolumny;
         while (tresc > 0 && chce[tresc - 1] == U' ') --tresc;
+        // The row's last changed cell, found at its first.
+        int ostatnia = -1;
         int x = 0;
         while (x < kolumny) {
             if (chce[x] == jest[x]) {
@@ -251,8 +286,10 @@ std::string EkranModel::przebieg(const std::vector<char32_t>& znane) const {
             // A run of changed cells; unchanged cells between two runs are
             // written again when that is shorter than moving over them.
             const int od = x;
-            int ostatnia = kolumny - 1;
-            while (chce[ostatnia] == jest[ostatnia]) --ostatnia;
+            if (ostatnia < 0) {
+                ostatnia = kolumny - 1;
+                while (chce[ostatnia] == jest[ostatnia]) --ostatnia;
+            }
             if (od >= tresc && ostatnia - od + 1 > 3) {
                 // Erasing to the end of the line is shorter than the blanks.
                 p.idz(od + 1, w + 1);
@@ -287,13 +324,16 @@ std::string EkranModel::aktualizacja() {
     std::string wynik;
     if (!od_zera) wynik = przebieg(znany_);
     // From a cleared terminal, when that is shorter, and always when nothing is
-    // known of what it shows (outside the grid too).
-    const std::vector<char32_t> pusty(chciany_.size(), U' ');
-    std::string od_nowa = CZYSC + przebieg(pusty);
-    if (od_zera)
-        wynik = ATRYBUTY_DOMYSLNE + std::move(od_nowa);
-    else if (od_nowa.size() < wynik.size())
-        wynik = std::move(od_nowa);
+    // known of what it shows (outside the grid too). Not worked out when the
+    // changes are no longer than the clearing alone.
+    if (od_zera || wynik.size() > sizeof CZYSC - 1) {
+        const std::vector<char32_t> pusty(chciany_.size(), U' ');
+        std::string od_nowa = CZYSC + przebieg(pusty);
+        if (od_zera)
+            wynik = ATRYBUTY_DOMYSLNE + std::move(od_nowa);
+        else if (od_nowa.size() < wynik.size())
+            wynik = std::move(od_nowa);
+    }
     znany_jak_chciany();
     if (!wynik.empty()) {
         znany_k_ = std::min(kursor_k_, okno_k_ > 0 ? okno_k_ : kolumny_ + 1);

@@ -160,6 +160,9 @@ KonsolaPosix::~KonsolaPosix() {
         bufor_ += KURSOR_NA_KONIEC;
         wyslij();
     }
+    // A file read ahead is left where the keys used so far end, for whoever
+    // reads it next; a pipe or a terminal cannot take bytes back.
+    if (!wejscie_.pusty()) lseek(fd_, -static_cast<off_t>(wejscie_.zostalo()), SEEK_CUR);
     if (!terminal_) return;
     tcsetattr(fd_, TCSANOW, &g_pierwotne);
     oddaj_sygnaly();
@@ -274,8 +277,10 @@ void KonsolaPosix::ustaw_tryb() {
 int KonsolaPosix::sygnal_klawisza(int bajt) const {
 #ifdef TRYB_WPISU_Z_EXTPROC
     // In the entry's mode the line discipline leaves the keys of the signals
-    // to us; they act as they do everywhere else.
-    if (tryb_ != Tryb::wpis || (g_pierwotne.c_lflag & ISIG) == 0 || bajt == _POSIX_VDISABLE) return 0;
+    // to us; they act as they do everywhere else. What counts is the mode the
+    // byte was read in: a key read ahead in it and used after the entry
+    // still stands for its signal.
+    if (tryb_bloku_ != Tryb::wpis || (g_pierwotne.c_lflag & ISIG) == 0 || bajt == _POSIX_VDISABLE) return 0;
     if (bajt == g_pierwotne.c_cc[VINTR]) return SIGINT;
     if (bajt == g_pierwotne.c_cc[VQUIT]) return SIGQUIT;
     if (bajt == g_pierwotne.c_cc[VSUSP]) return SIGTSTP;
@@ -321,6 +326,35 @@ std::optional<Zdarzenie> KonsolaPosix::zdarzenie_sygnalu() {
 }
 
 int KonsolaPosix::bajt(int limit_ms) {
+    for (;;) {
+        if (koniec_) return BAJT_KONIEC;
+        if (wejscie_.pusty()) {
+            const int stan = dolej(limit_ms);
+            if (stan != 0) return stan;
+            continue;
+        }
+        // A signal that came meanwhile goes before the keys read ahead, as it
+        // goes before those still waiting in the system.
+        if (czeka_na_pierwszy_ && model_ && (g_zatrzymaj || g_wznowiony || g_nowe_okno)) {
+            oproznij_budzik();
+            return BAJT_BRAK;
+        }
+        const unsigned char c = wejscie_.wez();
+        if (const int sygnal = sygnal_klawisza(c)) {
+            kill(0, sygnal);   // to our process group, as the terminal sends it
+            continue;
+        }
+        return c;
+    }
+}
+
+void KonsolaPosix::oproznij_budzik() {
+    char bajty[64];
+    while (read(g_budzik[0], bajty, sizeof bajty) > 0) {
+    }
+}
+
+int KonsolaPosix::dolej(int limit_ms) {
     const auto koniec_czasu = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
     for (;;) {
         if (koniec_) return BAJT_KONIEC;
@@ -339,21 +373,18 @@ int KonsolaPosix::bajt(int limit_ms) {
             return BAJT_KONIEC;
         }
         if (model_ && (p[1].revents & POLLIN) != 0) {
-            char bajty[64];
-            while (read(g_budzik[0], bajty, sizeof bajty) > 0) {
-            }
+            oproznij_budzik();
             if (czeka_na_pierwszy_) return BAJT_BRAK;   // the signal first, then the key
             continue;
         }
         if (p[0].revents == 0) continue;
-        unsigned char c;
-        const ssize_t n = read(fd_, &c, 1);
-        if (n == 1) {
-            if (const int sygnal = sygnal_klawisza(c)) {
-                kill(0, sygnal);   // to our process group, as the terminal sends it
-                continue;
-            }
-            return c;
+        // As much as is there: the terminal hands over what was typed so far,
+        // a pipe or a file up to a block.
+        const ssize_t n = read(fd_, wejscie_.miejsce(), BuforWejscia::ROZMIAR);
+        if (n > 0) {
+            wejscie_.przyjmij(static_cast<std::size_t>(n));
+            tryb_bloku_ = tryb_;
+            return 0;
         }
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         // End of file, or a terminal that hung up (EIO): no more input will come.

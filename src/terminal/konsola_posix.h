@@ -7,13 +7,17 @@
 // With standard input that is not a terminal (a pipe, a file) no terminal mode
 // is touched and the terminal is not ours to model (what is typed there is
 // echoed behind our back): the text goes out as the screens write it, keys
-// are read byte by byte and number entries line by line.
+// are taken byte by byte and number entries line by line.
+//
+// Input is read in blocks and handed out a byte at a time; what a block holds
+// past a key or an entry is the next keys'.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "terminal/bufor_wejscia.h"
 #include "terminal/ekran_model.h"
 #include "terminal/klawisze_z_bajtow.h"
 #include "terminal/konsola.h"
@@ -72,6 +76,10 @@ private:
     // a signal to be served ends the wait with BAJT_BRAK; within a key it
     // does not.
     int bajt(int limit_ms) override;
+    // The next block of fd_ into wejscie_: 0, or BAJT_BRAK / BAJT_KONIEC as
+    // bajt gives them.
+    int dolej(int limit_ms);
+    void oproznij_budzik();
     // Keys one at a time, unechoed, XON/XOFF off; in a number entry (wpis_)
     // the same, set as a line entry whose editing is ours where the system
     // can say so.
@@ -95,6 +103,8 @@ private:
     std::optional<EdycjaWpisu> edycja_;   // a number entry under way
     CzytnikKlawiszy klawisze_{*this};
     Tryb tryb_ = Tryb::nieznany;
+    BuforWejscia wejscie_;
+    Tryb tryb_bloku_ = Tryb::nieznany;   // the mode wejscie_'s block was read in
     bool koniec_ = false;
     bool wpis_ = false;              // a number entry is being read
     bool czeka_na_pierwszy_ = false;

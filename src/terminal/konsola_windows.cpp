@@ -93,6 +93,13 @@ KonsolaWindows::~KonsolaWindows() {
         SetConsoleCursorPosition(uchwyt(wyjscie_), COORD{0, wiersz});
     }
     if (konsola_wejscia_) SetConsoleMode(uchwyt(wejscie_), tryb_wejscia_);
+    // A file read ahead is left where the keys used so far end, for whoever
+    // reads it next; a pipe cannot take bytes back.
+    if (!bufor_wejscia_.pusty() && GetFileType(uchwyt(wejscie_)) == FILE_TYPE_DISK) {
+        LARGE_INTEGER wstecz;
+        wstecz.QuadPart = -static_cast<LONGLONG>(bufor_wejscia_.zostalo());
+        SetFilePointerEx(uchwyt(wejscie_), wstecz, nullptr, FILE_CURRENT);
+    }
 }
 
 void KonsolaWindows::gotoxy(int kolumna, int wiersz) {
@@ -246,14 +253,17 @@ int KonsolaWindows::klawisz_konsoli() {
 
 int KonsolaWindows::bajt_wejscia() {
     if (koniec_) return -1;
-    unsigned char c = 0;
-    DWORD przeczytane = 0;
-    // A pipe whose writer closed fails; a file at its end reads nothing.
-    if (!ReadFile(uchwyt(wejscie_), &c, 1, &przeczytane, nullptr) || przeczytane == 0) {
-        koniec_ = true;
-        return -1;
+    if (bufor_wejscia_.pusty()) {
+        DWORD przeczytane = 0;
+        // A pipe whose writer closed fails; a file at its end reads nothing.
+        if (!ReadFile(uchwyt(wejscie_), bufor_wejscia_.miejsce(), BuforWejscia::ROZMIAR, &przeczytane, nullptr) ||
+            przeczytane == 0) {
+            koniec_ = true;
+            return -1;
+        }
+        bufor_wejscia_.przyjmij(przeczytane);
     }
-    return c;
+    return bufor_wejscia_.wez();
 }
 
 int KonsolaWindows::klawisz_z_bajtow() {
@@ -268,6 +278,7 @@ int KonsolaWindows::klawisz_z_bajtow() {
 }
 
 bool KonsolaWindows::klawisz_czeka() {
+    if (!bufor_wejscia_.pusty()) return true;
     if (GetFileType(uchwyt(wejscie_)) == FILE_TYPE_PIPE) {
         DWORD dostepne = 0;
         if (!PeekNamedPipe(uchwyt(wejscie_), nullptr, 0, nullptr, &dostepne, nullptr)) return true;

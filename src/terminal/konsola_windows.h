@@ -4,8 +4,9 @@
 // by key and echoed by the program, as on a POSIX terminal. A change of the
 // window's size, where the console reports one, is an event.
 // Standard input or output that is not a console (a pipe, a file) is still
-// served: keys are read byte by byte and number entries line by line from
-// standard input, and output goes there as plain bytes without positions.
+// served: keys are taken byte by byte and number entries line by line from
+// standard input (read in blocks), and output goes there as plain bytes
+// without positions.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "terminal/bufor_wejscia.h"
 #include "terminal/ekran_model.h"
 #include "terminal/konsola.h"
 #include "terminal/wpis_liczby.h"
@@ -70,6 +72,7 @@ private:
     EkranModel model_;
     std::optional<EkranModel::Obraz> zachowany_;
     std::optional<EdycjaWpisu> edycja_;   // a number entry under way
+    BuforWejscia bufor_wejscia_;     // read ahead from a pipe or a file
     bool koniec_ = false;
 };
 

@@ -20,46 +20,22 @@
 #include "app/polecenie_blatt.h"
 #include "blatt/arkusz.h"
 #include "blatt/katalog_blatt.h"
-#include "wspolne/obraz_png.h"
+#include "blatt/wydruk.h"
 #include "wspolne/pliki.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs a shell command, its output into a file; a hanging browser is stopped.
-int uruchom(const std::string& polecenie, const fs::path& wyjscie) {
-    const std::string pelne = "timeout 120 " + polecenie + " >'" + wyjscie.string() + "' 2>&1";
-    const int status = std::system(pelne.c_str());
-    return status == -1 ? -1 : WEXITSTATUS(status);
-}
+using testy::Obraz;
+using testy::Px;
+using testy::splaszcz;
+using testy::uruchom;
+using testy::zawiera;
 
 std::string chromium(const fs::path& folder) {
     return "chromium --headless --no-sandbox --disable-gpu --no-first-run --hide-scrollbars "
            "--force-device-scale-factor=1 --user-data-dir='" +
            (folder / "profil").string() + "'";
-}
-
-// Whitespace runs as one space: the PDF's line breaks fall anywhere.
-std::string splaszcz(const std::string& t) {
-    std::string w;
-    for (const char z : t) {
-        const bool bialy = std::isspace(static_cast<unsigned char>(z)) != 0;
-        if (bialy && (w.empty() || w.back() == ' ')) continue;
-        w += bialy ? ' ' : z;
-    }
-    return w;
-}
-
-// "a = 14" as a whole: not inside "ha = 14" nor "a = 145".
-bool zawiera(const std::string& tekst, const std::string& napis) {
-    for (size_t i = tekst.find(napis); i != std::string::npos; i = tekst.find(napis, i + 1)) {
-        const bool przed = i == 0 || !std::isalnum(static_cast<unsigned char>(tekst[i - 1]));
-        const size_t k = i + napis.size();
-        const bool po = k == tekst.size() || (!std::isdigit(static_cast<unsigned char>(tekst[k])) && tekst[k] != '/');
-        if (przed && po) return true;
-    }
-    return false;
 }
 
 struct Wydruk {
@@ -92,15 +68,7 @@ protected:
         EXPECT_TRUE(fs::exists(wynik)) << "chromium (Debian package chromium) printed no PDF";
         return wynik;
     }
-    std::string wyjscie(const std::string& polecenie) {
-        const fs::path plik = folder_.sciezka() / "wyjscie.txt";
-        EXPECT_EQ(uruchom(polecenie, plik), 0) << polecenie << "\n" << testy::czytaj_plik(plik);
-        return testy::czytaj_plik(plik);
-    }
-    std::string strona(const fs::path& pdf, int nr) {
-        return splaszcz(wyjscie("pdftotext -f " + std::to_string(nr) + " -l " + std::to_string(nr) + " '" +
-                                pdf.string() + "' -"));
-    }
+    std::string wyjscie(const std::string& polecenie) { return testy::wyjscie(polecenie, folder_.sciezka()); }
 
     testy::TymczasowyFolder folder_;
 };
@@ -132,46 +100,13 @@ TEST_F(Przegladarka, WydrukA4StronyITekst) {
         SCOPED_TRACE(p.nazwa);
         const Wydruk w = arkusz(p.o, p.nazwa);
         const fs::path plik = pdf(w);
-        const std::string info = wyjscie("pdfinfo '" + plik.string() + "'");
-        EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
-        int strony_zadan = 0;
-        for (const int n : p.strony_grup) strony_zadan += n;
-        const int strony = strony_zadan + p.strony_rozwiazan;
-        EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +" + std::to_string(strony) + "\n"))) << info;
-
-        // Every given value on its group's task pages, no solution there.
-        std::set<std::string> dane;
-        for (const auto& g : w.arkusz.grupy)
-            for (const auto& z : g)
-                for (const auto& v : z.gegeben) dane.insert(v.napis());
-        ASSERT_EQ(p.strony_grup.size(), w.arkusz.grupy.size());
-        for (size_t g = 0, pierwsza = 1; g < w.arkusz.grupy.size(); pierwsza += static_cast<size_t>(p.strony_grup[g++])) {
-            std::string tekst;
-            for (int n = 0; n < p.strony_grup[g]; ++n) tekst += strona(plik, static_cast<int>(pierwsza) + n) + " ";
-            EXPECT_EQ(tekst.find(w.arkusz.titel), 0u) << tekst.substr(0, 200);
-            if (p.suma) {
-                EXPECT_NE(strona(plik, static_cast<int>(pierwsza)).find(p.suma), std::string::npos);
-            }
-            if (w.arkusz.grupy.size() > 1) {
-                EXPECT_NE(tekst.find("Gruppe " + dreiecke::nazwa_grupy(g)), std::string::npos);
-            }
-            EXPECT_EQ(tekst.find("Lösungen"), std::string::npos);
-            for (const auto& z : w.arkusz.grupy[g]) {
-                for (const auto& v : z.gegeben) EXPECT_TRUE(zawiera(tekst, v.napis())) << v.napis() << "\n" << tekst;
-                for (const auto& v : z.loesung) {
-                    if (!dane.count(v.napis())) {
-                        EXPECT_FALSE(zawiera(tekst, v.napis())) << v.napis() << "\n" << tekst;
-                    }
-                }
+        testy::sprawdz_strony(plik, w.arkusz, p.strony_grup, p.strony_rozwiazan, folder_.sciezka());
+        if (p.suma) {
+            for (size_t g = 0, pierwsza = 1; g < p.strony_grup.size(); pierwsza += static_cast<size_t>(p.strony_grup[g++])) {
+                EXPECT_NE(testy::strona_pdf(plik, static_cast<int>(pierwsza), folder_.sciezka()).find(p.suma),
+                          std::string::npos);
             }
         }
-        // Every solution value on the solution pages.
-        std::string rozwiazania;
-        for (int s = strony_zadan + 1; s <= strony; ++s) rozwiazania += strona(plik, s) + " ";
-        EXPECT_EQ(rozwiazania.find("Lösungen"), 0u) << rozwiazania.substr(0, 200);
-        for (const auto& g : w.arkusz.grupy)
-            for (const auto& z : g)
-                for (const auto& v : z.loesung) EXPECT_TRUE(zawiera(rozwiazania, v.napis())) << v.napis();
     }
 }
 
@@ -187,25 +122,6 @@ TEST_F(Przegladarka, TidyBezBledow) {
 }
 
 #ifdef DREIECKE_PNG
-struct Obraz : testy::ObrazPng {
-    bool ciemny(long x, long y) const {
-        // The pixel or a neighbour: the figure's place is rounded to whole pixels.
-        for (long dy = -1; dy <= 1; ++dy)
-            for (long dx = -1; dx <= 1; ++dx) {
-                const long px = x + dx, py = y + dy;
-                if (px < 0 || py < 0 || px >= static_cast<long>(szer) || py >= static_cast<long>(wys)) continue;
-                if (piksele[static_cast<size_t>(py) * szer + static_cast<size_t>(px)] < 110) return true;
-            }
-        return false;
-    }
-};
-
-Obraz czytaj_png(const fs::path& plik) { return {testy::czytaj_png(plik)}; }
-
-struct Px {
-    double x, y;
-};
-
 // The vertices (the point dots) and nine points along each edge of every inline
 // figure in pixels from its top left corner: viewBox units times the printed
 // width over the viewBox width, at `px_na_mm` (CSS pixels: 96 to the inch).
@@ -236,21 +152,7 @@ std::vector<std::vector<Px>> wierzcholki(const std::string& html, double px_na_m
 
 // Somewhere on the screenshot every vertex of the figure is dark, and every
 // edge between them along its length: the figure stands drawn.
-bool figura_na_obrazie(const Obraz& o, const std::vector<Px>& w) {
-    if (w.empty()) return false;
-    for (long y = 0; y < static_cast<long>(o.wys); ++y)
-        for (long x = 0; x < static_cast<long>(o.szer); ++x) {
-            const double dx = static_cast<double>(x) - w[0].x, dy = static_cast<double>(y) - w[0].y;
-            bool wszystkie = true;
-            for (const Px& p : w)
-                if (!o.ciemny(std::lround(p.x + dx), std::lround(p.y + dy))) {
-                    wszystkie = false;
-                    break;
-                }
-            if (wszystkie) return true;
-        }
-    return false;
-}
+bool figura_na_obrazie(const Obraz& o, const std::vector<Px>& w) { return testy::znajdz_figure(o, w).has_value(); }
 
 TEST_F(Przegladarka, ZrzutEkranuPokazujeFigury) {
     const Wydruk w = arkusz(testy::numery({6, 38, 120}), "zrzut");
@@ -260,7 +162,7 @@ TEST_F(Przegladarka, ZrzutEkranuPokazujeFigury) {
                       folder_.sciezka() / "chromium.txt"),
               0)
         << testy::czytaj_plik(folder_.sciezka() / "chromium.txt");
-    const Obraz o = czytaj_png(png);
+    const Obraz o = testy::czytaj_obraz(png);
     ASSERT_GT(o.piksele.size(), 0u);
     size_t ciemne = 0;
     for (const uint8_t p : o.piksele) ciemne += p < 110;
@@ -283,7 +185,7 @@ TEST_F(Przegladarka, RysunkiWydrukowaneWPodanejSkali) {
     const fs::path plik = pdf(w);
     const fs::path png = w.plik.parent_path() / "loesungen";
     wyjscie("pdftoppm -f 2 -l 2 -r 254 -gray -png -singlefile '" + plik.string() + "' '" + png.string() + "'");
-    const Obraz o = czytaj_png(png.string() + ".png");
+    const Obraz o = testy::czytaj_obraz(png.string() + ".png");
     // A4 at 10 px/mm, to the whole points of the PDF's page box.
     ASSERT_NEAR(o.szer, 2100, 2);
     ASSERT_NEAR(o.wys, 2970, 2);
@@ -335,13 +237,13 @@ TEST_F(Przegladarka, DlugiTytulNieZmniejszaStrony) {
         // The first solution's figure at its scale on the first solution page.
         int strona_rozwiazan = 0;
         for (int n = 1; n <= 8 && strona_rozwiazan == 0; ++n)
-            if (strona(plik, n).rfind("Lösungen", 0) == 0) strona_rozwiazan = n;
+            if (testy::strona_pdf(plik, n, folder_.sciezka()).rfind("Lösungen", 0) == 0) strona_rozwiazan = n;
         ASSERT_GT(strona_rozwiazan, 0);
         const fs::path png = w.plik.parent_path() / "loesungen";
         const std::string nr = std::to_string(strona_rozwiazan);
         wyjscie("pdftoppm -f " + nr + " -l " + nr + " -r 254 -gray -png -singlefile '" + plik.string() + "' '" +
                 png.string() + "'");
-        const Obraz obraz = czytaj_png(png.string() + ".png");
+        const Obraz obraz = testy::czytaj_obraz(png.string() + ".png");
         const auto figury = wierzcholki(w.html, 10.0);
         ASSERT_EQ(figury.size(), 6u);
         EXPECT_TRUE(figura_na_obrazie(obraz, figury[0])) << "the first solution's figure is not at its scale";

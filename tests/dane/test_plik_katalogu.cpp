@@ -1,6 +1,7 @@
 // A catalogue file that is no regular file, or stops being one at the moment
 // it is opened, never makes the loader wait. Each case runs in a child with an
-// alarm, so a blocking open fails the test instead of hanging the suite.
+// alarm (testy::pod_alarmem), so a blocking open fails the test instead of
+// hanging the suite.
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
@@ -8,7 +9,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -16,26 +16,23 @@
 #include "katalog/odczyt.h"
 #include "katalog/plik_katalogu.h"
 #include "wspolne/pliki.h"
+#include "wspolne/pod_alarmem.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Odczyt = dreiecke::RaportPliku::Odczyt;
 
-constexpr unsigned SEKUNDY_DO_ALARMU = 10;
-
 // The open of a FIFO with no writer: with a blocking open this waits forever.
 TEST(PlikKatalogu, FifoOtwieraSieOdRazuJakoNieczytelny) {
     testy::TymczasowyFolder folder;
     const fs::path fifo = folder.sciezka() / "bok_a1.txt";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-    EXPECT_EXIT(
-        {
-            ::alarm(SEKUNDY_DO_ALARMU);
-            const dreiecke::OtwartyPlik p = dreiecke::otworz_plik_katalogu(fifo.string());
-            std::_Exit(p.odczyt == Odczyt::nieczytelny && !p.strumien ? 0 : 3);
-        },
-        ::testing::ExitedWithCode(0), "");
+    testy::pod_alarmem(testy::SEKUNDY_DO_ALARMU, [&] {
+        const dreiecke::OtwartyPlik p = dreiecke::otworz_plik_katalogu(fifo.string());
+        EXPECT_EQ(p.odczyt, Odczyt::nieczytelny);
+        EXPECT_FALSE(p.strumien);
+    });
 }
 
 TEST(PlikKatalogu, RodzajeWpisow) {
@@ -76,28 +73,24 @@ TEST(PlikKatalogu, ZamianaNaFifoWTrakcieOdczytu) {
     testy::kopiuj_katalog(folder.sciezka());
     const fs::path daten = folder.sciezka() / "Daten";
     const std::string tresc = testy::czytaj_plik(daten / "bok_a1.txt");
-    EXPECT_EXIT(
-        {
-            ::alarm(SEKUNDY_DO_ALARMU);
-            std::atomic<bool> koniec{false};
-            std::thread zamiana([&] {
-                const fs::path cel = daten / "bok_a1.txt", fifo = daten / "f.tmp", zwykly = daten / "z.tmp";
-                while (!koniec) {
-                    ::mkfifo(fifo.c_str(), 0644);
-                    ::rename(fifo.c_str(), cel.c_str());
-                    testy::zapisz_plik(zwykly, tresc);
-                    ::rename(zwykly.c_str(), cel.c_str());
-                }
-            });
-            for (int i = 0; i < 300; ++i) {
-                dreiecke::Stan s;
-                dreiecke::odczyt_zbiorow_a1_a2_ha(s, daten.string());
+    testy::pod_alarmem(testy::SEKUNDY_DO_ALARMU, [&] {
+        std::atomic<bool> koniec{false};
+        std::thread zamiana([&] {
+            const fs::path cel = daten / "bok_a1.txt", fifo = daten / "f.tmp", zwykly = daten / "z.tmp";
+            while (!koniec) {
+                ::mkfifo(fifo.c_str(), 0644);
+                ::rename(fifo.c_str(), cel.c_str());
+                testy::zapisz_plik(zwykly, tresc);
+                ::rename(zwykly.c_str(), cel.c_str());
             }
-            koniec = true;
-            zamiana.join();
-            std::_Exit(0);
-        },
-        ::testing::ExitedWithCode(0), "");
+        });
+        for (int i = 0; i < 300; ++i) {
+            dreiecke::Stan s;
+            dreiecke::odczyt_zbiorow_a1_a2_ha(s, daten.string());
+        }
+        koniec = true;
+        zamiana.join();
+    });
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // What the loader reports per file and per entry, where the catalogue comes
 // from, and the built-in table against Daten/. Fixtures are the shipped
-// catalogue copied into a temporary folder with single files broken.
+// catalogue copied into a temporary folder with single files broken. The
+// loads that meet a broken file run in a child under an alarm, so a load that
+// blocks (on a FIFO) fails its test instead of hanging the suite.
 #include <gtest/gtest.h>
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -22,6 +24,7 @@
 #include "katalog/wbudowany.h"
 #include "katalog/zrodlo.h"
 #include "wspolne/pliki.h"
+#include "wspolne/pod_alarmem.h"
 
 namespace {
 
@@ -136,19 +139,27 @@ TEST_P(RaportOdczytu, PlikiIWpisy) {
     testy::kopiuj_katalog(folder.sciezka());
     const fs::path daten = folder.sciezka() / "Daten";
     ASSERT_NO_FATAL_FAILURE(p.psuj(daten));
-    Stan s;
-    const RaportKatalogu r = dreiecke::odczyt_zbiorow_a1_a2_ha(s, daten.string());
-    for (std::size_t i = 0; i < 3; ++i) {
-        SCOPED_TRACE(PLIKI[i]);
-        EXPECT_EQ(r.pliki[i].sciezka, daten.string() + "/" + PLIKI[i]);
-        EXPECT_EQ(r.pliki[i].odczyt, p.pliki[i].odczyt);
-        EXPECT_EQ(r.pliki[i].liczby, p.pliki[i].liczby);
-    }
-    EXPECT_EQ(r.bledne, p.bledne);
-    EXPECT_EQ(r.pierwsze_bledne, p.pierwsze);
-    EXPECT_FALSE(r.wbudowany);
-    const bool komplet = p.bledne == 0 && p.pliki[0].liczby == N && p.pliki[1].liczby == N && p.pliki[2].liczby == N;
-    EXPECT_EQ(r.kompletny(), komplet);
+    const auto sprawdz = [&] {
+        Stan s;
+        const RaportKatalogu r = dreiecke::odczyt_zbiorow_a1_a2_ha(s, daten.string());
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(PLIKI[i]);
+            EXPECT_EQ(r.pliki[i].sciezka, daten.string() + "/" + PLIKI[i]);
+            EXPECT_EQ(r.pliki[i].odczyt, p.pliki[i].odczyt);
+            EXPECT_EQ(r.pliki[i].liczby, p.pliki[i].liczby);
+        }
+        EXPECT_EQ(r.bledne, p.bledne);
+        EXPECT_EQ(r.pierwsze_bledne, p.pierwsze);
+        EXPECT_FALSE(r.wbudowany);
+        const bool komplet =
+            p.bledne == 0 && p.pliki[0].liczby == N && p.pliki[1].liczby == N && p.pliki[2].liczby == N;
+        EXPECT_EQ(r.kompletny(), komplet);
+    };
+#ifdef _WIN32
+    sprawdz();
+#else
+    testy::pod_alarmem(testy::SEKUNDY_DO_ALARMU, sprawdz);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Katalog, RaportOdczytu, ::testing::ValuesIn(PRZYPADKI_RAPORTU),
@@ -162,11 +173,13 @@ TEST(RaportOdczytu, NieczytelnyPlikZostawiaZera) {
     const fs::path plik = folder.sciezka() / "Daten" / "bok_a1.txt";
     fs::remove(plik);
     ASSERT_EQ(::mkfifo(plik.c_str(), 0644), 0);
-    Stan s;
-    dreiecke::odczyt_zbiorow_a1_a2_ha(s, (folder.sciezka() / "Daten").string());
-    EXPECT_EQ(s.bok_a1, Tabela{});
-    EXPECT_EQ(s.bok_a2, wydany().bok_a2);
-    EXPECT_EQ(s.wys_ha, wydany().wys_ha);
+    testy::pod_alarmem(testy::SEKUNDY_DO_ALARMU, [&] {
+        Stan s;
+        dreiecke::odczyt_zbiorow_a1_a2_ha(s, (folder.sciezka() / "Daten").string());
+        EXPECT_EQ(s.bok_a1, Tabela{});
+        EXPECT_EQ(s.bok_a2, wydany().bok_a2);
+        EXPECT_EQ(s.wys_ha, wydany().wys_ha);
+    });
 }
 #endif
 

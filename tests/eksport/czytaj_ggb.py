@@ -6,9 +6,14 @@ For each file given (or named, one a line, in the file after --liste): the
 zip archive (one deflated entry geogebra.xml with a fixed time, checked by
 Python's own zip reader), the XML read top to bottom
 (every label defined once and before it is used, segments, polygons and angles
-only as command outputs, every object shown and styled, every style tag
-complete), the view (no axes or grid, equal scales, every point and text
-inside with a margin, no figure overlapping another or a text), and then:
+only as command outputs, every object but the numbers shown and styled, every
+style tag complete), the view (no axes or grid, equal scales, every point and
+text inside with a margin, no figure overlapping another or a text), the
+numbers and texts as GeoGebra evaluates their expressions on opening (every
+text but a figure's title, Text<i>0, an expression of objects of its figure
+i; no space at either end; every "x = N" in it naming the object x_i, which
+the expression uses and whose value N is; its place written to the thousandth
+without binary noise), and then:
 
     datei <name>
     ecke <label> <x> <y>                    whole-number points
@@ -16,12 +21,15 @@ inside with a margin, no figure overlapping another or a text), and then:
     seite <label> <length>                  an integer, or sqrt(n)
     strecke <label> <length>                segments outside polygons
     winkel <label> <degrees>                counter-clockwise from VP to VQ
+    wert <label> <N>                        an "x = N" of a text: x_i's value, as shown
     text <label> <content>
 
 Any broken rule: a message on standard error and status 1.
 """
 import math
+import re
 import sys
+from fractions import Fraction
 import xml.etree.ElementTree as ET
 import zipfile
 
@@ -61,10 +69,206 @@ def laenge(p, q):
     return str(wurzel) if wurzel * wurzel == quadrat else f"sqrt({quadrat})"
 
 
-def stil(element, label):
-    """Every style tag complete: GeoGebra ignores one with a missing attribute."""
+def laenge_wert(p, q):
+    """The length as a number: exact where it is whole."""
+    quadrat = (p[0] - q[0]) ** 2 + (p[1] - q[1]) ** 2
+    wurzel = math.isqrt(quadrat)
+    return Fraction(wurzel) if wurzel * wurzel == quadrat else math.sqrt(quadrat)
+
+
+# GeoGebra's expressions as the writer uses them: texts in quotes, numbers,
+# labels, + - * /, == <, parentheses and the commands below.
+TOKEN = re.compile(r'\s*(?:(?P<str>"[^"]*")|(?P<num>\d+)|(?P<name>[A-Za-z][A-Za-z0-9_]*)|(?P<op>==|[-+*/(),<]))')
+
+
+def zerlege(text):
+    teile, i = [], 0
+    while i < len(text):
+        m = TOKEN.match(text, i)
+        pruefe(m is not None and m.end() > i, f"cannot read expression at {text[i:]!r}")
+        i = m.end()
+        art = m.lastgroup
+        teile.append((art, m.group(art)))
+    return teile
+
+
+class Ausdruck:
+    """Parsed to nested tuples: ("str", s), ("num", n), ("name", x), (op, a, b), ("call", f, [args])."""
+
+    def __init__(self, text):
+        self.teile, self.i = zerlege(text), 0
+        self.baum = self.vergleich()
+        pruefe(self.i == len(self.teile), f"trailing input in {text!r}")
+
+    def sieh(self):
+        return self.teile[self.i] if self.i < len(self.teile) else (None, None)
+
+    def nimm(self, op):
+        if self.sieh() == ("op", op):
+            self.i += 1
+            return True
+        return False
+
+    def vergleich(self):
+        a = self.summe()
+        for op in ("==", "<"):
+            if self.nimm(op):
+                return (op, a, self.summe())
+        return a
+
+    def summe(self):
+        a = self.produkt()
+        while self.sieh() in (("op", "+"), ("op", "-")):
+            op = self.teile[self.i][1]
+            self.i += 1
+            a = (op, a, self.produkt())
+        return a
+
+    def produkt(self):
+        a = self.einzeln()
+        while self.sieh() in (("op", "*"), ("op", "/")):
+            op = self.teile[self.i][1]
+            self.i += 1
+            a = (op, a, self.einzeln())
+        return a
+
+    def einzeln(self):
+        if self.nimm("-"):
+            return ("-", ("num", Fraction(0)), self.einzeln())
+        art, wert = self.sieh()
+        pruefe(art is not None, "expression ends early")
+        self.i += 1
+        if art == "str":
+            return ("str", wert[1:-1])
+        if art == "num":
+            return ("num", Fraction(int(wert)))
+        if art == "name":
+            if self.nimm("("):
+                argumente = [self.vergleich()]
+                while self.nimm(","):
+                    argumente.append(self.vergleich())
+                pruefe(self.nimm(")"), f"{wert}: no closing parenthesis")
+                return ("call", wert, argumente)
+            return ("name", wert)
+        pruefe(wert == "(", f"unexpected {wert!r}")
+        a = self.vergleich()
+        pruefe(self.nimm(")"), "no closing parenthesis")
+        return a
+
+    def namen(self, baum=None):
+        """Every label the expression uses, commands' arguments included."""
+        baum = self.baum if baum is None else baum
+        if baum[0] == "name":
+            return {baum[1]}
+        if baum[0] == "call":
+            return set().union(*(self.namen(a) for a in baum[2]))
+        if baum[0] in ("str", "num"):
+            return set()
+        return self.namen(baum[1]) | self.namen(baum[2])
+
+
+def gleich(a, b):
+    return a == b if isinstance(a, Fraction) and isinstance(b, Fraction) else abs(a - b) < 1e-8
+
+
+def ganzzahlig(x):
+    return isinstance(x, Fraction) and x.denominator == 1 or not isinstance(x, Fraction) and gleich(x, round(x))
+
+
+def als_text(x):
+    """A number in a text as GeoGebra writes it with two decimals: whole numbers without a point."""
+    if isinstance(x, str):
+        return x
+    if isinstance(x, Fraction) and x.denominator == 1:
+        return str(x.numerator)
+    return f"{float(x):.2f}".rstrip("0").rstrip(".")
+
+
+def auswerten(baum, obj):
+    art = baum[0]
+    if art in ("str", "num"):
+        return baum[1]
+    if art == "name":
+        pruefe(baum[1] in obj.werte, f"{baum[1]} has no value")
+        return obj.werte[baum[1]]
+    if art == "call":
+        name, argumente = baum[1], baum[2]
+        if name == "If":
+            pruefe(len(argumente) == 3, "If: three arguments")
+            return auswerten(argumente[1] if auswerten(argumente[0], obj) else argumente[2], obj)
+        if name in ("Area", "Perimeter", "Length"):
+            pruefe(len(argumente) == 1 and argumente[0][0] == "name", f"{name}: one object")
+            label = argumente[0][1]
+            if name == "Length":
+                pruefe(obj.art.get(label) == "segment", f"Length of {label}")
+                return obj.werte[label]
+            pruefe(label in obj.seiten, f"{name} of {label}, which is no polygon")
+            return obj.werte[label] if name == "Area" else sum(obj.werte[s] for s in obj.seiten[label])
+        if name == "Distance":
+            pruefe(len(argumente) == 2 and all(a[0] == "name" and obj.art.get(a[1]) == "point" for a in argumente),
+                   "Distance: two points")
+            return laenge_wert(obj.punkte[argumente[0][1]], obj.punkte[argumente[1][1]])
+        werte = [auswerten(a, obj) for a in argumente]
+        pruefe(all(not isinstance(w, str) for w in werte), f"{name} of a text")
+        if name == "IsInteger":
+            return ganzzahlig(werte[0])
+        if name == "round":
+            return Fraction(math.floor(werte[0] + Fraction(1, 2)))
+        if name == "floor":
+            return Fraction(math.floor(werte[0]))
+        if name in ("Mod", "GCD"):
+            pruefe(all(ganzzahlig(w) for w in werte), f"{name} of {werte}")
+            a, b = (int(round(w)) for w in werte)
+            return Fraction(a % b if name == "Mod" else math.gcd(a, b))
+        raise Fehler(f"unknown command {name} in an expression")
+    a, b = auswerten(baum[1], obj), auswerten(baum[2], obj)
+    if art == "+" and (isinstance(a, str) or isinstance(b, str)):
+        return als_text(a) + als_text(b)
+    pruefe(not isinstance(a, str) and not isinstance(b, str), f"{art} with a text")
+    if art == "==":
+        return gleich(a, b)
+    if art == "<":
+        return a < b and not gleich(a, b)
+    if art == "+":
+        return a + b
+    if art == "-":
+        return a - b
+    if art == "*":
+        return a * b
+    pruefe(b != 0, "division by zero")
+    return a / b
+
+
+# "x = N" in a text: N whole, a mixed fraction "W n/d" or "n/d", or a decimal.
+GLEICH = re.compile(r"(?<![A-Za-z0-9_])([A-Za-z][A-Za-z0-9]*) = (\d+ \d+/\d+|\d+/\d+|\d+(?:\.\d+)?)")
+
+
+def gezeigt(text):
+    if "/" in text:
+        ganz_teil, _, bruch = text.rpartition(" ")
+        zaehler, nenner = bruch.split("/")
+        return Fraction(int(ganz_teil or 0)) + Fraction(int(zaehler), int(nenner))
+    return Fraction(text)
+
+
+# A text's place: to the thousandth, shortest, no binary noise (13.899999999999999).
+STELLE = re.compile(r"-?\d+\.(0|\d{0,2}[1-9])")
+
+
+class Objekte:
+    def __init__(self):
+        self.art = {}  # label -> type, once defined
+        self.werte = {}  # segments, polygons (area) and numbers
+        self.punkte = {}
+        self.seiten = {}  # polygon -> its sides
+
+
+def stil(element, label, typ):
+    """Every style tag complete: GeoGebra ignores one with a missing attribute.
+    Numbers stay in the algebra view: their texts show them."""
     show = element.find("show")
-    pruefe(show is not None and show.get("object") == "true", f"{label}: not shown")
+    gezeichnet = "false" if typ == "numeric" else "true"
+    pruefe(show is not None and show.get("object") == gezeichnet, f"{label}: shown is not {gezeichnet}")
     pruefe(show.get("label") in ("true", "false"), f"{label}: <show> without label")
     for tag, noetig in (("lineStyle", ("thickness", "type")), ("objColor", ("r", "g", "b", "alpha")),
                         ("labelMode", ("val",)), ("coords", ("x", "y", "z")), ("startPoint", ("x", "y", "z"))):
@@ -75,6 +279,33 @@ def stil(element, label):
         for attribut in ("r", "g", "b"):
             pruefe(0 <= int(kind.get(attribut)) <= 255, f"{label}: colour {attribut} out of range")
         pruefe(0.0 <= zahl(kind.get("alpha"), label) <= 1.0, f"{label}: alpha out of range")
+
+
+def text_pruefen(label, inhalt, ausdruck, obj):
+    """A text of figure i (label Text<i><n>): Text<i>0, the title, is a fixed
+    string; every other one an expression of objects of figure i, and each
+    "x = N" in it the value of x_i, which it uses."""
+    pruefe(re.fullmatch(r"Text\d\d", label) is not None, f"{label}: not named Text<figure><line>")
+    pruefe(inhalt == inhalt.strip(), f"{label}: space at an end of {inhalt!r}")
+    figur = label[4]
+    namen = ausdruck.namen()
+    if label.endswith("0"):
+        pruefe(not namen, f"{label}: a title follows no object")
+    else:
+        pruefe(namen, f"{label}: {inhalt!r} is a fixed text")
+        for name in namen:
+            pruefe(name.endswith("_" + figur), f"{label}: uses {name} of another figure")
+    zeilen = []
+    for treffer in GLEICH.finditer(inhalt):
+        name, zahl_text = treffer.group(1), treffer.group(2)
+        ziel = f"{name}_{figur}"
+        pruefe(ziel in obj.werte, f"{label}: {name} = {zahl_text} names no object {ziel}")
+        pruefe(ziel in namen, f"{label}: {name} = {zahl_text} does not follow {ziel}")
+        wert = obj.werte[ziel]
+        pruefe(gleich(wert, gezeigt(zahl_text)) if isinstance(wert, Fraction) else abs(wert - float(gezeigt(zahl_text))) <= 0.005,
+               f"{label}: {name} = {zahl_text}, but {ziel} is {wert}")
+        zeilen.append(f"wert {ziel} {zahl_text}")
+    return zeilen
 
 
 def lies(pfad):
@@ -111,11 +342,12 @@ def datei(pfad, aus):
     bau = wurzel.find("construction")
     pruefe(bau is not None, "no <construction>")
 
-    art = {}  # label -> type, once defined
+    obj = Objekte()
+    art, punkte = obj.art, obj.punkte
     gestylt = set()
-    punkte, texte, vielecke = {}, {}, []
+    texte, vielecke = {}, []
     zeilen = []
-    offen_text = None  # an <expression> waits for its text element
+    offen = None  # an <expression> waits for its element: (label, parsed)
 
     def definiere(label, typ):
         pruefe(label not in art, f"{label} defined twice")
@@ -128,12 +360,13 @@ def datei(pfad, aus):
 
     for kind in bau:
         if kind.tag == "expression":
-            label, ausdruck = kind.get("label"), kind.get("exp")
-            pruefe(ausdruck is not None and len(ausdruck) >= 2 and ausdruck[0] == ausdruck[-1] == '"'
-                   and '"' not in ausdruck[1:-1], f"{label}: not a plain text {ausdruck!r}")
-            definiere(label, "text")
-            texte[label] = ausdruck[1:-1]
-            offen_text = label
+            label, text = kind.get("label"), kind.get("exp")
+            pruefe(label is not None and text is not None, "<expression> without label or exp")
+            ausdruck = Ausdruck(text)
+            for name in ausdruck.namen():
+                pruefe(name in art, f"{label}: uses {name} before it is defined")
+            pruefe(offen is None, f"{offen and offen[0]}: expression without its element")
+            offen = (label, ausdruck)
         elif kind.tag == "command":
             name = kind.get("name")
             ein, aus_ = kind.find("input"), kind.find("output")
@@ -145,17 +378,21 @@ def datei(pfad, aus):
             if name == "Polygon":
                 pruefe(len(ausgaben) == len(ecken) + 1, "Polygon: not one output per side")
                 definiere(ausgaben[0], "polygon")
-                flaeche2 = abs(sum(ecken[i][0] * ecken[(i + 1) % len(ecken)][1]
-                                   - ecken[(i + 1) % len(ecken)][0] * ecken[i][1] for i in range(len(ecken))))
-                zeilen.append(f"vieleck {ausgaben[0]} {flaeche2}")
+                umlauf = sum(ecken[i][0] * ecken[(i + 1) % len(ecken)][1]
+                             - ecken[(i + 1) % len(ecken)][0] * ecken[i][1] for i in range(len(ecken)))
+                zeilen.append(f"vieleck {ausgaben[0]} {abs(umlauf)}")
+                obj.werte[ausgaben[0]] = Fraction(abs(umlauf), 2)
+                obj.seiten[ausgaben[0]] = ausgaben[1:]
                 for i, seite in enumerate(ausgaben[1:]):
                     definiere(seite, "segment")
                     zeilen.append(f"seite {seite} {laenge(ecken[i], ecken[(i + 1) % len(ecken)])}")
+                    obj.werte[seite] = laenge_wert(ecken[i], ecken[(i + 1) % len(ecken)])
                 vielecke.append(ecken)
             elif name == "Segment":
                 pruefe(len(ecken) == 2 and len(ausgaben) == 1, "Segment: not two points, one output")
                 definiere(ausgaben[0], "segment")
                 zeilen.append(f"strecke {ausgaben[0]} {laenge(*ecken)}")
+                obj.werte[ausgaben[0]] = laenge_wert(*ecken)
             elif name == "Angle":
                 pruefe(len(ecken) == 3 and len(ausgaben) == 1, "Angle: not three points, one output")
                 definiere(ausgaben[0], "angle")
@@ -168,8 +405,19 @@ def datei(pfad, aus):
                 raise Fehler(f"unexpected command {name}")
         elif kind.tag == "element":
             typ, label = kind.get("type"), kind.get("label")
-            stil(kind, label)
-            if label not in art:
+            stil(kind, label, typ)
+            if offen is not None:
+                pruefe(offen[0] == label, f"{label}: element not right after the expression of {offen[0]}")
+                pruefe(typ in ("text", "numeric"), f"{label}: expression of a {typ}")
+                definiere(label, typ)
+                wert = auswerten(offen[1].baum, obj)
+                pruefe(isinstance(wert, str) == (typ == "text"), f"{label}: a {typ} of value {wert!r}")
+                if typ == "text":
+                    texte[label] = (wert, offen[1])
+                else:
+                    obj.werte[label] = wert
+                    offen = None
+            elif label not in art:
                 # Only points may be free; anything else loads undefined and hidden.
                 pruefe(typ == "point", f"{label}: free {typ}")
                 c = kind.find("coords")
@@ -180,15 +428,21 @@ def datei(pfad, aus):
             else:
                 pruefe(art[label] == typ, f"{label}: styled as {typ}, defined as {art[label]}")
             if typ == "text":
-                pruefe(offen_text == label, f"{label}: text element not right after its expression")
+                pruefe(offen is not None and offen[0] == label, f"{label}: text element not right after its expression")
                 s = kind.find("startPoint")
                 pruefe(s is not None, f"{label}: text without a place")
-                texte[label] = (texte[label], zahl(s.get("x"), label), zahl(s.get("y"), label))
-                offen_text = None
+                for achse in ("x", "y"):
+                    pruefe(STELLE.fullmatch(s.get(achse) or "") is not None,
+                           f"{label}: place {achse}={s.get(achse)!r} not to the thousandth, shortest")
+                inhalt, ausdruck = texte[label]
+                texte[label] = (inhalt, zahl(s.get("x"), label), zahl(s.get("y"), label))
+                zeilen.extend(text_pruefen(label, inhalt, ausdruck, obj))
+                offen = None
             pruefe(label not in gestylt, f"{label} styled twice")
             gestylt.add(label)
         else:
             raise Fehler(f"unexpected <{kind.tag}> in the construction")
+    pruefe(offen is None, f"{offen and offen[0]}: expression without its element")
     pruefe(set(art) == gestylt, f"objects without an element: {sorted(set(art) - gestylt)}")
 
     # The view: every point and text inside with a margin; no figure over another or over a text.

@@ -81,12 +81,6 @@ std::vector<std::string> etykiety(const std::string& tresc) {
     return wynik;
 }
 
-std::set<std::string> zawartosc_folderu(const std::filesystem::path& folder) {
-    std::set<std::string> nazwy;
-    for (const auto& wpis : std::filesystem::directory_iterator(folder)) nazwy.insert(wpis.path().filename().string());
-    return nazwy;
-}
-
 void sprawdz_format(const std::string& tresc, size_t liczba_linii) {
     EXPECT_EQ(tresc.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<CaR version=\"12.0\">\n", 0), 0u)
         << "no declaration at the very start (byte order mark?)";

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -39,8 +38,6 @@ std::string oczekiwany(const std::string& nazwa);
 std::vector<std::string> linie(const std::string& tresc);
 // The label lines (<Text ...>) in file order.
 std::vector<std::string> etykiety(const std::string& tresc);
-// Names of everything in the folder.
-std::set<std::string> zawartosc_folderu(const std::filesystem::path& folder);
 
 // Every property a construction file has whatever its values: frame, line
 // ends, bytes, line count, finite numbers. Reports through gtest.

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "eksport/przyklad.h"
-#include "export/zapis.h"
+#include "ekrany/zapis_plikow.h"
 #include "wspolne/pliki.h"
 
 namespace {

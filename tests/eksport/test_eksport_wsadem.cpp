@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "eksport/przyklad.h"
-#include "export/eksport_wyboru.h"
+#include "ekrany/zapis_plikow.h"
 #include "katalog/wbudowany.h"
 #include "wspolne/pliki.h"
 

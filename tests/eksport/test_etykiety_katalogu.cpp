@@ -1,9 +1,11 @@
 // The pictures over the whole catalogue: every single triangle with a few sets
 // of upper bases and a spread of pairs. No label overlaps another or covers a
 // dot or a segment's end, every label prints at a readable size inside the
-// page, and no number is -0, nan or inf. Label boxes come from the DejaVu Sans
-// table (checked against the renderer in test_metryka.cpp). The same for the
-// halves a worksheet draws alone, at fixed scales from small to page-wide.
+// page and ends inside its column (one placed after another on its line ends
+// there with the gap before it), and no number is -0, nan or inf. Label boxes
+// come from the DejaVu Sans table (checked against the renderer in
+// test_metryka.cpp). The same for the halves a worksheet draws alone, at fixed
+// scales from small to page-wide.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,6 +46,22 @@ bool ma_minus_zero(const std::string& svg) {
     return false;
 }
 
+// A label's left and right edge on the page and the column it starts in, in
+// millimetres; its width as the layout measures it, with the allowance.
+struct Kolumna {
+    double lewa, prawa, od, do_;
+};
+
+Kolumna kolumna_napisu(const testy::ObrazSvg& o, const testy::NapisSvg& n, bool jedna) {
+    const double lewa = (n.x - o.vx) * o.mm();
+    const double prawa = lewa + r::dejavu::szerokosc_tekstu(n.tekst) * r::ZAPAS_SZEROKOSCI * n.pismo * o.mm();
+    if (jedna) return {lewa, prawa, r::SVG_MARGINES_MM, o.szer_mm - r::SVG_MARGINES_MM};
+    const double szer = (o.szer_mm - 2 * r::SVG_MARGINES_MM - r::SVG_KOLUMNY_MM) / 2;
+    const double prawej = r::SVG_MARGINES_MM + szer + r::SVG_KOLUMNY_MM;
+    return lewa < prawej - r::SVG_KOLUMNY_MM / 2 ? Kolumna{lewa, prawa, r::SVG_MARGINES_MM, r::SVG_MARGINES_MM + szer}
+                                                : Kolumna{lewa, prawa, prawej, prawej + szer};
+}
+
 void sprawdz(const std::string& nazwa, const r::Konstrukcja& k, Bilans& b, const r::UkladSvg* uklad = nullptr) {
     const std::string svg = uklad ? r::jako_svg(k, *uklad) : r::jako_svg(k);
     ++b.obrazy;
@@ -66,6 +84,10 @@ void sprawdz(const std::string& nazwa, const r::Konstrukcja& k, Bilans& b, const
         if (n.x < o.vx || n.x + r::dejavu::szerokosc_tekstu(n.tekst) * n.pismo > o.vx + o.vw || n.y < o.vy ||
             n.y > o.vy + o.vh)
             blad("\"" + n.tekst + "\" off the page");
+        const Kolumna k = kolumna_napisu(o, n, uklad && uklad->jedna_kolumna);
+        if (k.lewa < k.od - 0.01 || k.prawa > k.do_ + 0.01)
+            blad("\"" + n.tekst + "\" out of its column by " + std::to_string(std::max(k.od - k.lewa, k.prawa - k.do_)) +
+                 " mm");
     }
     for (const testy::KoniecSvg& e : o.konce)
         if (!std::isfinite(e.x) || !std::isfinite(e.y)) blad("end point not finite");

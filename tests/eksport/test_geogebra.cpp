@@ -1,8 +1,11 @@
 // The GeoGebra files read back by real readers: Debian's unzip, Python's
 // zipfile and XML parser (tests/eksport/czytaj_ggb.py, which also checks the
-// loader's rules and the view), xmllint. From the points it reads, every side,
-// height and area is compared here with the catalogue's values, every right
-// angle with 90 degrees: for the worked example and for every catalogue
+// loader's rules, the view and every text against the objects it names),
+// xmllint. From the points it reads, every side, height and area is compared
+// here with the catalogue's values, every "x = N" of the texts with the value
+// the .zir shows, every right angle with 90 degrees, every triangle's corners
+// and foot with its a1 (both triangles of a file the same way round): for the
+// worked example and for every catalogue
 // triangle with upper bases from 0 to the 32-bit limits.
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +13,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,8 +21,9 @@
 #include <gtest/gtest.h>
 
 #include "eksport/przyklad.h"
+#include "ekrany/zapis_plikow.h"
 #include "export/opis_figury.h"
-#include "export/zapis.h"
+#include "arith/liczby_tekst.h"
 #include "export/zapis_ggb.h"
 #include "katalog/odczyt.h"
 #include "wspolne/pliki.h"
@@ -75,44 +80,74 @@ Odczyt czytaj_ggb(const std::vector<fs::path>& pliki) {
     return wynik;
 }
 
-std::string modul(int64_t v) { return std::to_string(v < 0 ? -v : v); }
-
 // A figure as the catalogue gives it: its sides (school names without the
-// index), twice its area, its height and the F of its label.
+// index), twice its area, its height segment and, for a triangle, the foot's
+// distance a1 from the left corner C; and every "x = N" its texts show, with
+// N as the .zir shows it (a figure of negative bases shows the lengths).
 struct Oczekiwana {
     std::string nazwa;
     std::map<std::string, int64_t> boki;
     int64_t podwojne_pole;
-    bool wysokosc_osobno;   // not a side of the polygon
-    int64_t wysokosc;
+    std::string wysokosc;   // the height's segment; empty where a side is the height
+    int64_t dlugosc_wysokosci;
+    std::map<std::string, std::string> teksty;
+    std::optional<int64_t> a1{};
+    int64_t a2 = 0;
 };
 
-// The figures of the four constructions, from the figure record.
-std::vector<Oczekiwana> figury_2_trojk(const Stan& s) {
-    std::vector<Oczekiwana> w;
-    for (size_t k = 0; k < 2; ++k)
-        w.push_back({"Dreieck_" + std::to_string(k + 1),
-                     {{"a", s.bok_a3[k]}, {"b", s.bok_b3[k]}, {"c", s.bok_c3[k]}},
-                     int64_t{s.bok_a3[k]} * s.ha_3[k], true, s.ha_3[k]});
-    return w;
+std::string modul(int64_t v) { return std::to_string(v < 0 ? -v : v); }
+int64_t bez_znaku(int64_t v) { return v < 0 ? -v : v; }
+std::string ulamek(int32_t c, int32_t l, int32_t m) { return dreiecke::tekst_ulamka(c, l, m); }
+
+// The texts' F and U: area and perimeter of the figure as drawn.
+void pole_i_obwod(Oczekiwana& f) {
+    int64_t obwod = 0;
+    for (const auto& [bok, dlugosc] : f.boki) obwod += bez_znaku(dlugosc);
+    f.teksty["F"] = std::to_string(bez_znaku(f.podwojne_pole) / 2);
+    f.teksty["U"] = std::to_string(obwod);
 }
+
+// The figures of the four constructions, from the figure record. A triangle
+// keeps the catalogue's names: b over a1, c over a2.
+Oczekiwana trojkat(const Stan& s, size_t k, const std::string& nazwa) {
+    const int64_t a = s.bok_a3[k], b = s.bok_b3[k], c = s.bok_c3[k], h = s.ha_3[k];
+    Oczekiwana f{nazwa, {{"a", a}, {"b", b}, {"c", c}}, a * h, "ha", h,
+                 {{"a", modul(a)}, {"b", modul(b)}, {"c", modul(c)}, {"ha", modul(h)},
+                  {"hb", ulamek(s.c_hb3[k], s.l_hb3[k], s.m_hb3[k])}, {"hc", ulamek(s.c_hc3[k], s.l_hc3[k], s.m_hc3[k])}},
+                 s.bok_a13[k], s.bok_a23[k]};
+    pole_i_obwod(f);
+    return f;
+}
+std::vector<Oczekiwana> figury_2_trojk(const Stan& s) { return {trojkat(s, 0, "Dreieck_1"), trojkat(s, 1, "Dreieck_2")}; }
 std::vector<Oczekiwana> figury_trojk_trap(const Stan& s) {
-    std::vector<Oczekiwana> w = figury_2_trojk(s);
-    w.pop_back();
     const int64_t d = s.d_podst[0], g = s.g_podst[0], h = s.ha_3[0];
-    w.push_back({"Trapez_2", {{"a", d}, {"b", s.bok_c3[0]}, {"c", g}, {"d", s.bok_b3[0]}}, h * (d + g), true, h});
-    return w;
+    Oczekiwana t{"Trapez_2", {{"a", d}, {"b", s.bok_c3[0]}, {"c", g}, {"d", s.bok_b3[0]}}, h * (d + g), "h", h,
+                 {{"a", modul(d)}, {"b", modul(s.bok_c3[0])}, {"c", modul(g)}, {"d", modul(s.bok_b3[0])}, {"h", modul(h)}}};
+    pole_i_obwod(t);
+    return {trojkat(s, 0, "Dreieck_1"), t};
 }
 std::vector<Oczekiwana> figury_trap(const Stan& s) {
     const int64_t h = s.ha_3[0];
     const int64_t d1 = s.d_podst[1], g1 = s.g_podst[1], d2 = s.d_podst[2], g2 = s.g_podst[2];
-    return {{"Trapez_1", {{"a", d1}, {"b", h}, {"c", g1}, {"d", s.bok_b3[0]}}, h * (d1 + g1), false, h},
-            {"Trapez_2", {{"a", d2}, {"b", s.bok_c3[0]}, {"c", g2}, {"d", h}}, h * (d2 + g2), false, h}};
+    std::vector<Oczekiwana> w{
+        {"Trapez_1", {{"a", d1}, {"b", h}, {"c", g1}, {"d", s.bok_b3[0]}}, h * (d1 + g1), "", h,
+         {{"a", modul(d1)}, {"c", modul(g1)}, {"h", modul(h)}, {"d", modul(s.bok_b3[0])}}},
+        {"Trapez_2", {{"a", d2}, {"b", s.bok_c3[0]}, {"c", g2}, {"d", h}}, h * (d2 + g2), "", h,
+         {{"a", modul(d2)}, {"c", modul(g2)}, {"h", modul(h)}, {"b", modul(s.bok_c3[0])}}}};
+    for (Oczekiwana& f : w) pole_i_obwod(f);
+    return w;
 }
 std::vector<Oczekiwana> figury_rownol(const Stan& s) {
-    const int64_t h = s.ha_3[0], a1 = s.bok_a13[0], a2 = s.bok_a23[0];
-    return {{"Parallelogramm_1", {{"a", a1}, {"b", s.bok_b3[0]}, {"c", a1}, {"d", s.bok_b3[0]}}, 2 * a1 * h, true, h},
-            {"Parallelogramm_2", {{"a", a2}, {"b", s.bok_c3[0]}, {"c", a2}, {"d", s.bok_c3[0]}}, 2 * a2 * h, true, h}};
+    const int64_t h = s.ha_3[0];
+    std::vector<Oczekiwana> w;
+    for (size_t k = 0; k < 2; ++k) {
+        const int64_t a = k == 0 ? s.bok_a13[0] : s.bok_a23[0], b = k == 0 ? s.bok_b3[0] : s.bok_c3[0];
+        const size_t e = k + 2;   // the entry of its second height
+        w.push_back({"Parallelogramm_" + std::to_string(k + 1), {{"a", a}, {"b", b}, {"c", a}, {"d", b}}, 2 * a * h,
+                     "ha", h, {{"a", modul(a)}, {"b", modul(b)}, {"ha", modul(h)}, {"hb", ulamek(s.c_hb3[e], s.l_hb3[e], s.m_hb3[e])}}});
+        pole_i_obwod(w.back());
+    }
+    return w;
 }
 
 struct Rodzaj {
@@ -139,12 +174,13 @@ void porownaj(const std::map<std::string, std::string>& odczyt, const std::vecto
         }
     }
     EXPECT_LE(katy, figury.size()) << "one right angle per figure at most";
+    std::optional<int> obieg;   // which way round the file's first triangle runs
     for (size_t i = 0; i < figury.size(); ++i) {
         const Oczekiwana& f = figury[i];
         std::string indeks = "_";
         indeks += std::to_string(i + 1);
         // A figure without a side or height of length 0 has its right angle.
-        bool pelna = f.wysokosc != 0;
+        bool pelna = f.dlugosc_wysokosci != 0;
         for (const auto& [bok, dlugosc] : f.boki) pelna = pelna && dlugosc != 0;
         if (pelna) {
             const bool kat = std::any_of(odczyt.begin(), odczyt.end(), [&](const auto& w) {
@@ -160,22 +196,50 @@ void porownaj(const std::map<std::string, std::string>& odczyt, const std::vecto
             ASSERT_NE(it, odczyt.end()) << f.nazwa << " side " << bok;
             EXPECT_EQ(it->second, modul(dlugosc)) << f.nazwa << " side " << bok;
         }
-        if (f.wysokosc_osobno) {
-            const auto it = odczyt.find("strecke h" + indeks);
+        if (!f.wysokosc.empty()) {
+            const auto it = odczyt.find("strecke " + f.wysokosc + indeks);
             ASSERT_NE(it, odczyt.end()) << f.nazwa;
-            EXPECT_EQ(it->second, modul(f.wysokosc)) << f.nazwa;
+            EXPECT_EQ(it->second, modul(f.dlugosc_wysokosci)) << f.nazwa;
         }
-        // The F of the label is the area, halved toward zero where it is not whole.
-        const std::string text_f = "text Text" + std::to_string(i + 1) + "4";
-        ASSERT_TRUE(odczyt.count(text_f)) << f.nazwa;
-        const int64_t pole = std::stoll(odczyt.at(text_f).substr(3));
-        EXPECT_EQ(pole, f.podwojne_pole / 2) << f.nazwa;
+        // Every "x = N" of its texts, and nothing else, with the .zir's value.
+        std::map<std::string, std::string> teksty;
+        for (const auto& [klucz, wartosc] : odczyt)
+            if (klucz.rfind("wert ", 0) == 0 && klucz.size() > indeks.size() &&
+                klucz.compare(klucz.size() - indeks.size(), indeks.size(), indeks) == 0)
+                teksty[klucz.substr(5, klucz.size() - 5 - indeks.size())] = wartosc;
+        EXPECT_EQ(teksty, f.teksty) << f.nazwa;
+        // A triangle stands as the .zir's: apex A above its foot H, C left of
+        // B, H a1 from C along the base; every triangle of the file runs the
+        // same way round A, B, C.
+        if (f.a1) {
+            const auto ecke = [&](const char* p) {
+                std::istringstream t(odczyt.at(p + indeks));
+                std::pair<int64_t, int64_t> xy;
+                t >> xy.first >> xy.second;
+                return xy;
+            };
+            const auto [ax, ay] = ecke("ecke A");
+            const auto [bx, by] = ecke("ecke B");
+            const auto [cx, cy] = ecke("ecke C");
+            const auto [hx, hy] = ecke("ecke H");
+            const int64_t iloczyn = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+            const int znak = (iloczyn > 0) - (iloczyn < 0);
+            if (!obieg) obieg = znak;
+            EXPECT_EQ(znak, *obieg) << f.nazwa << ": A, B, C run the other way round than the first triangle";
+            EXPECT_EQ(ax, hx) << f.nazwa << ": A is not above the foot H";
+            EXPECT_GT(ay, hy) << f.nazwa << ": A is not above the foot H";
+            EXPECT_TRUE(by == cy && hy == cy) << f.nazwa << ": B, H and C are not on one base";
+            EXPECT_LT(cx, bx) << f.nazwa << ": C is not the left corner";
+            EXPECT_EQ(hx - cx, *f.a1) << f.nazwa << ": the foot H";
+            EXPECT_EQ(odczyt.at("text Text" + std::to_string(i + 1) + "2"),
+                      "(" + std::to_string(*f.a1) + " + " + std::to_string(f.a2) + " = " + modul(f.boki.at("a")) + ")");
+        }
     }
 }
 
 fs::path zapisz_ggb(const fs::path& folder, const std::string& nazwa, const r::Konstrukcja& k) {
     const fs::path plik = folder / (nazwa + ".ggb");
-    testy::zapisz_plik(plik, r::jako_ggb(k));
+    testy::zapisz_plik(plik, r::jako_ggb(k).value());
     return plik;
 }
 
@@ -214,18 +278,23 @@ TEST(GeoGebra, PrzykladCzytanyPrzezCzytnikiZipIXml) {
         const Stan& s = RODZAJE[i].opis == r::opis_2_trojk ? *dwa : *jeden;
         porownaj(odczyt.at(pliki[i].string()), RODZAJE[i].figury(s));
     }
-    // Triangle 7: base (0, 0) to (14, 0), apex (5, 12), foot (5, 0), the right
-    // angle at the foot from the apex counter-clockwise to C.
+    // Triangle 7: base from C (0, 0) to B (14, 0), apex (5, 12), foot (5, 0),
+    // the right angle at the foot. Triangle 8 (a1 = 35) beside it, its foot
+    // 35 from its left corner.
     const auto& trojkaty = odczyt.at(pliki[0].string());
     EXPECT_EQ(trojkaty.at("winkel \xCE\xB7_1"), "90");
     EXPECT_EQ(trojkaty.at("ecke C_1"), "0 0");
     EXPECT_EQ(trojkaty.at("ecke B_1"), "14 0");
     EXPECT_EQ(trojkaty.at("ecke A_1"), "5 12");
     EXPECT_EQ(trojkaty.at("ecke H_1"), "5 0");
-    // The texts with the .zir's wording, beside the figure of their side.
+    // The texts in the file's names, beside the figure of their side.
     EXPECT_EQ(trojkaty.at("text Text10"), "Dreieck_7");
-    EXPECT_EQ(trojkaty.at("text Text13"), "ha =12, hb =12 12/13, hc =11 1/5");
-    EXPECT_EQ(trojkaty.at("text Text24"), "F =264 ");
+    EXPECT_EQ(trojkaty.at("text Text11"), "a = 14, b = 13, c = 15");
+    EXPECT_EQ(trojkaty.at("text Text12"), "(5 + 9 = 14)");
+    EXPECT_EQ(trojkaty.at("text Text13"), "ha = 12, hb = 12 12/13, hc = 11 1/5");
+    EXPECT_EQ(trojkaty.at("text Text22"), "(35 + 9 = 44)");
+    EXPECT_EQ(trojkaty.at("text Text24"), "F = 264");
+    EXPECT_EQ(odczyt.at(pliki[1].string()).at("text Text20"), "Trapez");
 }
 
 // Every catalogue triangle, as a pair with another one and alone with upper

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "eksport/przyklad.h"
+#include "ekrany/zapis_plikow.h"
 #include "export/opis_figury.h"
-#include "export/zapis.h"
 #include "export/zapis_svg.h"
 #include "export/zapis_zir.h"
 #include "wspolne/obraz_png.h"

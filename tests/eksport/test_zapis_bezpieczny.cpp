@@ -23,7 +23,7 @@
 #endif
 
 #include "eksport/przyklad.h"
-#include "export/zapis.h"
+#include "ekrany/zapis_plikow.h"
 #include "wspolne/pliki.h"
 #include "wspolne/proces_potomny.h"
 

@@ -2,12 +2,20 @@
 // serves a real terminal, where the bytes arrive the same way.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <limits>
+#include <stdexcept>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include "terminal/konsola_posix.h"
+#include "wspolne/pliki.h"
 
 namespace dreiecke {
 namespace {
@@ -34,6 +42,42 @@ public:
 
 private:
     int fd_;
+};
+
+// More bytes than a pipe holds: written by a thread of its own while the
+// console reads, the write end closed after the last.
+class DlugiSkrypt {
+public:
+    explicit DlugiSkrypt(std::string bajty) : bajty_(std::move(bajty)) {
+        int rury[2];
+        if (pipe(rury) != 0) throw std::runtime_error("pipe");
+        fd_ = rury[0];
+        pisarz_ = std::thread([this, wy = rury[1]] {
+            // A reader that stopped early gives EPIPE here, not the signal.
+            sigset_t sygnaly;
+            sigemptyset(&sygnaly);
+            sigaddset(&sygnaly, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &sygnaly, nullptr);
+            for (std::size_t zapisane = 0; zapisane < bajty_.size();) {
+                const ssize_t n = write(wy, bajty_.data() + zapisane, bajty_.size() - zapisane);
+                if (n <= 0) break;
+                zapisane += static_cast<std::size_t>(n);
+            }
+            close(wy);
+        });
+    }
+    ~DlugiSkrypt() {
+        close(fd_);
+        pisarz_.join();
+    }
+    DlugiSkrypt(const DlugiSkrypt&) = delete;
+    DlugiSkrypt& operator=(const DlugiSkrypt&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    std::string bajty_;
+    int fd_ = -1;
+    std::thread pisarz_;
 };
 
 // A key as the screens see it: the code, or KONIEC_WEJSCIA.
@@ -132,6 +176,61 @@ TEST(LiczbyPosix, TheNextEntryAndKeyStartOnTheNextLine) {
     EXPECT_EQ(klawisz(k), 'n');
     EXPECT_EQ(klawisz(k), KONIEC_WEJSCIA);
     EXPECT_EQ(liczba(k).rodzaj, Wpis::Rodzaj::koniec);
+}
+
+// A line far longer than any block the console reads at once: the number is
+// read to its end (clamped, or its last digits after many zeros), nothing of
+// it is echoed, and what follows the line (the next keys, a key sequence, the
+// next entry) comes next, however the blocks fell.
+TEST(LiczbyPosix, LongLinesFromAPipeAndTheKeysAfterThem) {
+    constexpr int32_t MAX = std::numeric_limits<int32_t>::max();
+    constexpr int32_t MIN = std::numeric_limits<int32_t>::min();
+    const std::size_t MB = std::size_t{1} << 20;
+    struct Przypadek {
+        const char* opis;
+        std::string bajty;
+        int32_t wartosc;
+        std::vector<int> klawisze;   // after the entry, up to the end of input
+    };
+    const Przypadek przypadki[] = {
+        {"a megabyte of nines", std::string(MB, '9') + "\nn", MAX, {'n'}},
+        {"below the range, then an arrow", "-" + std::string(MB, '9') + "\n\x1b[Ae", MIN, {S, 'e'}},
+        {"zeros before the last digits", " " + std::string(MB, '0') + "42x\n12", 42, {'1', '2'}},
+        {"a line ending at a block's end",
+         std::string(BuforWejscia::ROZMIAR - 1, '7') + "\n" + std::string(100000, 'n'), MAX,
+         std::vector<int>(100000, 'n')},
+    };
+    for (const Przypadek& p : przypadki) {
+        DlugiSkrypt skrypt(p.bajty);
+        Zapis zapis;
+        KonsolaPosix k(skrypt.fd(), zapis, true);
+        k.pisz("Nummer: ");
+        const Wpis w = liczba(k);
+        EXPECT_EQ(w.rodzaj, Wpis::Rodzaj::liczba) << p.opis;
+        EXPECT_EQ(w.wartosc, p.wartosc) << p.opis;
+        EXPECT_EQ(zapis.zapisy, std::vector<std::string>{"Nummer: "}) << p.opis;
+        std::vector<int> klawisze;
+        for (int kod = klawisz(k); kod != KONIEC_WEJSCIA; kod = klawisz(k)) klawisze.push_back(kod);
+        EXPECT_TRUE(klawisze == p.klawisze) << p.opis << ": " << klawisze.size() << " keys after the entry";
+    }
+}
+
+// A file read ahead is left where the keys used so far end: whoever reads it
+// next (a script's next command) gets the rest.
+TEST(LiczbyPosix, AFileIsLeftAfterTheLastKeyUsed) {
+    testy::TymczasowyFolder folder;
+    const std::string plik = (folder.sciezka() / "wejscie").string();
+    testy::zapisz_plik(plik, "12\nn" + std::string(100000, 'x'));
+    const int fd = open(plik.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    {
+        Zapis zapis;
+        KonsolaPosix k(fd, zapis, true);
+        EXPECT_EQ(liczba(k).wartosc, 12);
+        EXPECT_EQ(klawisz(k), 'n');
+    }
+    EXPECT_EQ(lseek(fd, 0, SEEK_CUR), 4);
+    close(fd);
 }
 
 TEST(WyjsciePosix, TextGoesOutInOneWriteBeforeEachRead) {

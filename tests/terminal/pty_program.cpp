@@ -299,7 +299,9 @@ WynikPotoku uruchom_w_potokach(const std::filesystem::path& folder, std::string_
     }
     ::close(we[0]);
     ::close(wy[1]);
-    // The input is small; a pipe takes it whole.
+    // Written whole before the output is read: a pipe takes small input at
+    // once, and the program reads larger input as it goes while its screens
+    // so far stay within what the output pipe holds.
     zapisz_wszystko(we[1], wejscie);
     ::close(we[1]);
 

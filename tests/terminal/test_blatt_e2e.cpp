@@ -48,19 +48,38 @@ TEST_F(BlattProgramu, ZapisujeArkuszDoFolderuCelu) {
         EXPECT_NE(html.find(tekst), std::string::npos) << tekst;
 }
 
+// --format odt: the OpenDocument text alone, named on the output; a zip
+// package whose first entry is the stored mimetype.
+TEST_F(BlattProgramu, FormatOdtZapisujeDokument) {
+    const WynikWywolania w = wywolaj(folder_.sciezka(), {"--ziel", "ziel", "blatt", "6", "38", "--format", "odt"});
+    ASSERT_TRUE(w.zakonczony);
+    EXPECT_EQ(w.kod, 0) << w.bledy;
+    EXPECT_EQ(w.bledy, "");
+    EXPECT_EQ(w.wyjscie, (fs::path("ziel") / "arbeitsblatt.odt").string() + "\n");
+    EXPECT_EQ(pliki_w(ziel()), std::set<std::string>{"arbeitsblatt.odt"});
+    const std::string odt = czytaj_plik(ziel() / "arbeitsblatt.odt");
+    EXPECT_EQ(odt.substr(0, 4), "PK\x03\x04");
+    EXPECT_EQ(odt.substr(30, 47), "mimetypeapplication/vnd.oasis.opendocument.text");
+}
+
 TEST_F(BlattProgramu, TenSamStartwertTeSameBajty) {
-    fs::create_directory(folder_.sciezka() / "zweiter");
-    const std::vector<std::string> reszta = {"blatt", "--anzahl", "4", "--gruppen", "2", "--zufall", "2024"};
-    for (const char* cel : {"ziel", "zweiter"}) {
-        std::vector<std::string> argumenty = {"--ziel", cel};
-        argumenty.insert(argumenty.end(), reszta.begin(), reszta.end());
-        const WynikWywolania w = wywolaj(folder_.sciezka(), argumenty);
-        ASSERT_TRUE(w.zakonczony);
-        EXPECT_EQ(w.kod, 0) << w.bledy;
+    for (const char* format : {"html", "odt"}) {
+        SCOPED_TRACE(format);
+        const std::string plik = std::string("arbeitsblatt.") + format;
+        const std::vector<std::string> reszta = {"blatt", "--anzahl", "4", "--gruppen", "2", "--zufall", "2024",
+                                                 "--format", format};
+        for (const char* cel : {"erster", "zweiter"}) {
+            fs::create_directory(folder_.sciezka() / cel);
+            std::vector<std::string> argumenty = {"--ziel", cel};
+            argumenty.insert(argumenty.end(), reszta.begin(), reszta.end());
+            const WynikWywolania w = wywolaj(folder_.sciezka(), argumenty);
+            ASSERT_TRUE(w.zakonczony);
+            EXPECT_EQ(w.kod, 0) << w.bledy;
+        }
+        const std::string pierwszy = czytaj_plik(folder_.sciezka() / "erster" / plik);
+        EXPECT_NE(pierwszy.find(format == std::string("html") ? "Gruppe B" : "mimetype"), std::string::npos);
+        EXPECT_EQ(pierwszy, czytaj_plik(folder_.sciezka() / "zweiter" / plik));
     }
-    const std::string pierwszy = czytaj_plik(ziel() / "arbeitsblatt.html");
-    EXPECT_NE(pierwszy.find("Gruppe B"), std::string::npos);
-    EXPECT_EQ(pierwszy, czytaj_plik(folder_.sciezka() / "zweiter" / "arbeitsblatt.html"));
 }
 
 TEST_F(BlattProgramu, BladWywolaniaStatus2NicNieZapisuje) {
@@ -77,6 +96,8 @@ TEST_F(BlattProgramu, BladWywolaniaStatus2NicNieZapisuje) {
         // One range for --anzahl, whichever side it misses.
         {{"blatt", "--anzahl", "0"}, "Anzahl nicht zwischen 1 und 973: 0"},
         {{"blatt", "--anzahl", "974"}, "Anzahl nicht zwischen 1 und 973: 974"},
+        {{"blatt", "6", "--format", "pdf"}, "unbekanntes Format: pdf"},
+        {{"blatt", "6", "974", "--format", "odt"}, "Dreiecksnummer nicht zwischen 1 und 973: 974"},
     };
     for (const Przypadek& p : przypadki) {
         std::vector<std::string> argumenty = {"--ziel", "ziel"};

@@ -236,6 +236,13 @@ TEST(EkranModel, ZnakiSpozaJednejKomorkiJakoZnakZapytania) {
         {"C1 control", "a\xC2\x9B" "2Jb", "a?2Jb"},
         {"overlong ESC", "a\xE0\x80\x9B" "[2Jb", "a?[2Jb"},
         {"overlong slash", "a\xC0\xAF" "b", "a??b"},
+        // Overlong forms of printable characters too: a terminal shows them as
+        // replacement signs, not as the character the model would keep.
+        {"overlong A, two bytes", "a\xC1\x81" "b", "a??b"},
+        {"overlong A, three bytes", "a\xE0\x81\x81" "b", "a?b"},
+        {"overlong e acute, three bytes", "a\xE0\x83\xA9" "b", "a?b"},
+        {"overlong A, four bytes", "a\xF0\x80\x81\x81" "b", "a?b"},
+        {"overlong euro sign, four bytes", "a\xF0\x82\x82\xAC" "b", "a?b"},
     };
     for (const Przypadek& p : PRZYPADKI) {
         EkranModel m(KOLUMNY, WIERSZE, true);

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "arith/zlacz.h"
-#include "export/eksport_wyboru.h"
+#include "ekrany/zapis_plikow.h"
 #include "terminal/pliki_eksport.h"
 #include "terminal/sesja_ekranow.h"
 #include "wspolne/pliki.h"

@@ -3,6 +3,7 @@
 // exit statuses, the help texts, and every kind of wrong call with its exact
 // message. The target folder is a fresh one for each call.
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -95,6 +96,42 @@ TEST_F(WierszPolecen, BezPoleceniaProgramInteraktywny) {
     EXPECT_EQ(w.wy + w.bledy, "");
 }
 
+// Calls of global options alone, the usual starts, are decided without the
+// subcommands' parser: each value as given, the last of a repeated option,
+// nothing for no arguments at all.
+TEST_F(WierszPolecen, TylkoOpcjeGlobalne) {
+    const std::string d = folder_.sciezka().string();
+    fs::create_directory(folder_.sciezka() / "b");
+    const std::string b = (folder_.sciezka() / "b").string();
+    struct Przypadek {
+        std::vector<std::string> argumenty;
+        std::optional<std::string> daten;
+        std::string ziel;
+        bool svg, ggb;
+    };
+    const Przypadek przypadki[] = {
+        {{}, std::nullopt, "", false, false},
+        {{"--svg"}, std::nullopt, "", true, false},
+        {{"--daten", d, "--ziel", d, "--ziel", b, "--ggb"}, d, b, false, true},
+        {{"--daten=" + b, "--svg", "--ggb", "--"}, b, "", true, true},
+    };
+    for (const Przypadek& p : przypadki) {
+        std::vector<const char*> argv{"dreiecke"};
+        for (const std::string& a : p.argumenty) argv.push_back(a.c_str());
+        dreiecke::Stan s;
+        std::ostringstream wy, bledy;
+        const dreiecke::Przebieg w =
+            dreiecke::wykonaj_wiersz_polecen(static_cast<int>(argv.size()), argv.data(), s, {wy, bledy});
+        SCOPED_TRACE(testing::PrintToString(p.argumenty));
+        EXPECT_EQ(w.status, std::nullopt) << bledy.str();
+        EXPECT_EQ(w.daten, p.daten);
+        EXPECT_EQ(s.folder_zapisu, p.ziel);
+        EXPECT_EQ(s.rysunki, p.svg);
+        EXPECT_EQ(s.geogebra, p.ggb);
+        EXPECT_EQ(wy.str() + bledy.str(), "");
+    }
+}
+
 TEST_F(WierszPolecen, ListeZFiltrami) {
     const Wynik w = uruchom({"liste", "--format", "csv", "--von", "+6", "--bis", "7"});
     EXPECT_EQ(w.status, 0) << w.bledy;
@@ -181,6 +218,7 @@ const ZleWywolanie ZLE_WYWOLANIA[] = {
     {"AufgabenZle", {"blatt", "--aufgaben", "berechnen,rechnen"}, "blatt",
      "--aufgaben: unbekannte Aufgabenart: rechnen (berechnen, konstruieren, trapez, rueckwaerts, heron, "
      "parallelogramm, rechtwinklig oder hoehen)"},
+    {"BlattFormatPdf", {"blatt", "--format", "pdf"}, "blatt", "--format: unbekanntes Format: pdf (html oder odt)"},
     // groups of numbers incomplete
     {"PaarBezLiczb", {"paar"}, "paar", "erwartet Paare von Dreiecksnummern (N M), erhalten: 0 Zahlen"},
     {"PaarJedna", {"paar", "6"}, "paar", "erwartet Paare von Dreiecksnummern (N M), erhalten: 1 Zahl"},

@@ -1,6 +1,6 @@
 // The built program stopped by a signal in the middle of a large batch: the
 // temporary files it had written at that moment are gone, and it ends by
-// that signal.
+// that signal. A signal the caller ignored (as nohup does) ends nothing.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,6 +9,7 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,7 +39,10 @@ std::vector<std::string> tymczasowe_w(const fs::path& folder) {
     return wynik;
 }
 
-pid_t uruchom_w_tle(const fs::path& folder, std::vector<std::string> argumenty) {
+// Started as a shell's foreground job gets it, whatever the test runner set,
+// except for the signal `ignorowany` (0: none), which it ignores from the
+// start, as under nohup.
+pid_t uruchom_w_tle(const fs::path& folder, std::vector<std::string> argumenty, int ignorowany = 0) {
     std::string program = DREIECKE_PROGRAM;
     std::vector<char*> argv = {program.data()};
     for (std::string& a : argumenty) argv.push_back(a.data());
@@ -50,8 +54,7 @@ pid_t uruchom_w_tle(const fs::path& folder, std::vector<std::string> argumenty) 
         ::dup2(nic, 0);
         ::dup2(nic, 1);
         ::dup2(nic, 2);
-        // As a shell's foreground job gets it, whatever the test runner set.
-        for (int s : {SIGTERM, SIGINT, SIGHUP}) ::signal(s, SIG_DFL);
+        for (int s : {SIGTERM, SIGINT, SIGHUP}) ::signal(s, s == ignorowany ? SIG_IGN : SIG_DFL);
         sigset_t zadne;
         sigemptyset(&zadne);
         ::sigprocmask(SIG_SETMASK, &zadne, nullptr);
@@ -61,24 +64,28 @@ pid_t uruchom_w_tle(const fs::path& folder, std::vector<std::string> argumenty) 
     return pid;
 }
 
-class SygnalWTrakcieEksportu : public ::testing::TestWithParam<int> {};
-
-TEST_P(SygnalWTrakcieEksportu, BezPlikowTymczasowych) {
-    const int sygnal = GetParam();
-    testy::TymczasowyFolder folder;
-    fs::create_directory(folder.sciezka() / "g");
+// `trapez` with pictures for the triangles 1..ile into <folder>/g: 6 files each.
+std::vector<std::string> wsad_trapezow(int ile) {
     std::vector<std::string> argumenty = {"--ziel", "g", "--svg", "trapez"};
-    for (int n = 1; n <= 973; ++n)
+    for (int n = 1; n <= ile; ++n)
         for (const char* slowo : {"", "10", "20", "4"}) argumenty.push_back(*slowo ? slowo : std::to_string(n));
-    const pid_t pid = uruchom_w_tle(folder.sciezka(), argumenty);
-    ASSERT_GT(pid, 0);
+    return argumenty;
+}
 
-    // The signal as soon as the first temporary file is there.
+struct Przebieg {
+    bool widziany;   // a temporary file was seen before the end
+    int status;
+};
+
+// Sends the signal as soon as the first temporary file is in <folder>/g, and
+// with `powtarzaj` again every few milliseconds until the program ends; its
+// status once it ended.
+Przebieg sygnal_w_trakcie(const fs::path& folder, pid_t pid, int sygnal, bool powtarzaj = false) {
     bool widziany = false;
     int status = 0;
     bool zakonczony = false;
     for (auto koniec = std::chrono::steady_clock::now() + 20s; !widziany && std::chrono::steady_clock::now() < koniec;) {
-        widziany = !tymczasowe_w(folder.sciezka() / "g").empty();
+        widziany = !tymczasowe_w(folder / "g").empty();
         if (!widziany && ::waitpid(pid, &status, WNOHANG) == pid) {
             zakonczony = true;
             break;
@@ -87,14 +94,58 @@ TEST_P(SygnalWTrakcieEksportu, BezPlikowTymczasowych) {
     }
     if (!zakonczony) {
         ::kill(pid, sygnal);
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        while (powtarzaj && ::waitpid(pid, &status, WNOHANG) == 0) {
+            std::this_thread::sleep_for(5ms);
+            ::kill(pid, sygnal);
+        }
+        if (!powtarzaj && ::waitpid(pid, &status, 0) != pid) status = -1;
     }
+    return {widziany, status};
+}
+
+std::string jak_zakonczony(int status) {
+    if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return std::string("signal SIG") + ::sigabbrev_np(WTERMSIG(status));
+    return "status " + std::to_string(status);
+}
+
+class SygnalWTrakcieEksportu : public ::testing::TestWithParam<int> {};
+
+TEST_P(SygnalWTrakcieEksportu, BezPlikowTymczasowych) {
+    const int sygnal = GetParam();
+    testy::TymczasowyFolder folder;
+    fs::create_directory(folder.sciezka() / "g");
+    const pid_t pid = uruchom_w_tle(folder.sciezka(), wsad_trapezow(973));
+    ASSERT_GT(pid, 0);
+    const auto [widziany, status] = sygnal_w_trakcie(folder.sciezka(), pid, sygnal);
     ASSERT_TRUE(widziany) << "no temporary file seen before the end";
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sygnal) << "status " << status;
+    EXPECT_EQ(jak_zakonczony(status), std::string("signal SIG") + ::sigabbrev_np(sygnal));
     EXPECT_EQ(tymczasowe_w(folder.sciezka() / "g"), std::vector<std::string>{}) << "temporary files left";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sygnaly, SygnalWTrakcieEksportu, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const auto& info) { return std::string(::sigabbrev_np(info.param)); });
+
+// Under nohup (SIGHUP ignored from the start) hang-ups all through the
+// batch change nothing: the program ends normally with every file saved.
+TEST(SygnalIgnorowanyWTrakcieEksportu, WszystkiePliki) {
+    constexpr int TROJKATY = 300;
+    testy::TymczasowyFolder folder;
+    fs::create_directory(folder.sciezka() / "g");
+    const pid_t pid = uruchom_w_tle(folder.sciezka(), wsad_trapezow(TROJKATY), SIGHUP);
+    ASSERT_GT(pid, 0);
+    const auto [widziany, status] = sygnal_w_trakcie(folder.sciezka(), pid, SIGHUP, true);
+    ASSERT_TRUE(widziany) << "no temporary file seen before the end";
+    EXPECT_EQ(jak_zakonczony(status), "exit status 0");
+    const std::set<std::string> pliki = testy::zawartosc_folderu(folder.sciezka() / "g");
+    ASSERT_EQ(pliki.size(), std::size_t{TROJKATY} * 6);
+    for (int n : {1, 150, TROJKATY}) {
+        const std::string nr = std::to_string(n);
+        for (const std::string& nazwa : {"dreieck_" + nr + "_trapez", "trapez_rechtwinklingen_aus_dreieck_" + nr,
+                                         "parallel_aus_dreieck_" + nr})
+            for (const char* koncowka : {".zir", ".svg"}) EXPECT_TRUE(pliki.count(nazwa + koncowka)) << nazwa << koncowka;
+    }
+    EXPECT_EQ(tymczasowe_w(folder.sciezka() / "g"), std::vector<std::string>{}) << "temporary files left";
+}
 
 }  // namespace

@@ -204,7 +204,7 @@ TEST_F(ProgramWTerminalu, RozlaczonyTerminalKonczyProgramZeStatusem0) {
 }
 
 // Standard input from a pipe, the screen on the terminal: no terminal mode is
-// touched, keys are read byte by byte and entries line by line, and the end of
+// touched, keys are taken byte by byte and entries line by line, and the end of
 // the pipe ends the program as E does.
 struct Skrypt {
     const char* nazwa;
@@ -300,6 +300,29 @@ TEST_F(ProgramWTerminalu, BezTerminalaWOgole) {
 }
 
 // The glyph follows LC_CTYPE alone.
+// A number entry of a megabyte piped in reads as its clamped value: the same
+// screens as its short form give, and the keys after it still count (7, then
+// N to triangle 8, then E).
+TEST_F(ProgramWTerminalu, DlugiWpisZPotokuJakKrotki) {
+    const WynikPotoku krotki = uruchom_w_potokach(folder_.sciezka(), "r99999999999\n7\nne");
+    const WynikPotoku dlugi =
+        uruchom_w_potokach(folder_.sciezka(), "r" + std::string(std::size_t{1} << 20, '9') + "\n7\nne");
+    ASSERT_TRUE(krotki.zakonczony && dlugi.zakonczony) << "the program did not end and was killed";
+    EXPECT_EQ(status_opis(dlugi.status), "exit 0");
+    EXPECT_TRUE(dlugi.wyjscie == krotki.wyjscie) << "the screens differ from the short entry's";
+    EkranVterm e(30, 120);
+    e.wpisz(dlugi.wyjscie);
+    std::string znaczniki;
+    for (int wiersz : {3, 8, 13, 18, 23}) znaczniki += e.obraz(Obszar{wiersz, wiersz, 1, 9});
+    EXPECT_EQ(znaczniki, obraz_z_tekstu(R"(
+        | 6)
+        | 7)
+        | 8)*
+        | 9)
+        | 10)
+    )"));
+}
+
 TEST_F(ProgramWTerminalu, ZnakTrojkataZaleznyOdLcCtype) {
     for (auto [lc_ctype, u, f] : {std::tuple{"C.UTF-8", "U▲ = 16", "F▲ = 12"},
                                   std::tuple{"C", "U^ = 16", "F^ = 12"}}) {

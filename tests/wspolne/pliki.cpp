@@ -39,6 +39,12 @@ WFolderze::~WFolderze() {
     fs::current_path(poprzedni_, blad);
 }
 
+std::set<std::string> zawartosc_folderu(const fs::path& folder) {
+    std::set<std::string> nazwy;
+    for (const auto& wpis : fs::directory_iterator(folder)) nazwy.insert(wpis.path().filename().string());
+    return nazwy;
+}
+
 std::string czytaj_plik(const fs::path& plik) {
     std::ifstream we(plik, std::ios::binary);
     if (!we) throw std::runtime_error("cannot read " + plik.string());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace testy {
@@ -36,6 +37,9 @@ public:
 private:
     std::filesystem::path poprzedni_;
 };
+
+// Names of everything in the folder.
+std::set<std::string> zawartosc_folderu(const std::filesystem::path& folder);
 
 std::string czytaj_plik(const std::filesystem::path& plik);
 void zapisz_plik(const std::filesystem::path& plik, const std::string& tresc);

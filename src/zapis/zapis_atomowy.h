@@ -32,18 +32,13 @@ class Wsad;
 
 // Many files into one folder as one batch, with the guarantees of zapisz_plik
 // for each: every temporary file is written first, their data made durable
-// together, then all are renamed and the folder flushed once. While a batch
-// object lives it is the current one (ZapisWsadowy::biezacy()), so that the
-// writers deep inside can hand their files to it.
+// together, then all are renamed and the folder flushed once.
 class ZapisWsadowy {
 public:
     explicit ZapisWsadowy(const std::string& folder);
     ~ZapisWsadowy();   // a batch never finished leaves no temporary file
     ZapisWsadowy(const ZapisWsadowy&) = delete;
     ZapisWsadowy& operator=(const ZapisWsadowy&) = delete;
-
-    // The innermost live batch, or null.
-    static ZapisWsadowy* biezacy();
 
     // Hands the temporary file for nazwa to the batch's writer, which writes
     // it while the caller builds the next; nothing carries a final name until
@@ -60,7 +55,6 @@ private:
     std::vector<std::string> cele_;   // folder/nazwa, as the messages name them
     std::vector<BladZapisu> bledy_;
     std::unique_ptr<Pisarz> pisarz_;   // after wsad_: it stops before the files go
-    ZapisWsadowy* poprzedni_;
 };
 
 }  // namespace dreiecke

@@ -1,5 +1,7 @@
 // The safe save seen through its system calls: the data of every temporary
-// file reaches the disk before the file takes its final name; a known
+// file reaches the disk before the file takes its final name, and the folder
+// after the renames; the batch's writer thread keeps the ending signals
+// blocked; a known
 // temporary name with something planted there is never opened; a folder
 // renamed in the middle takes all files along and keeps no temporary file;
 // an ending signal in the middle of a batch removes the temporary files.
@@ -12,19 +14,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "export/zapis_atomowy.h"
-#include "export/zapis_atomowy_posix.h"
-#include "export/zapis_atomowy_system.h"
-#include "eksport/przyklad.h"
 #include "wspolne/pliki.h"
+#include "zapis/zapis_atomowy.h"
+#include "zapis/zapis_atomowy_posix.h"
+#include "zapis/zapis_atomowy_system.h"
 
 namespace {
 
@@ -40,6 +44,11 @@ struct Zapisy {
     std::map<int, std::string> nazwa_deskryptora;
     std::set<std::string> niezapisane;   // written since their last flush
     std::vector<std::string> przedwczesne;
+    // The calls on the folder in order: 'o' a file created in it, 'r' a
+    // rename in it, 'f' the folder flushed. The folder is the one the last
+    // creation was made in; it stays open while its files are saved.
+    int folder = -1;
+    std::string w_folderze;
     int zapisy = 0;
     std::function<void(int)> po_zapisie;   // called after every write, with its count
     int otwarcia = 0;
@@ -50,6 +59,8 @@ Zapisy* g_zapisy = nullptr;
 int otworz(int folder, const char* nazwa, int flagi, mode_t tryb) {
     const int fd = za::wywolania_systemu().otworz(folder, nazwa, flagi, tryb);
     if (fd >= 0) g_zapisy->nazwa_deskryptora[fd] = nazwa;
+    g_zapisy->folder = folder;
+    g_zapisy->w_folderze += 'o';
     ++g_zapisy->otwarcia;
     if (g_zapisy->po_otwarciu) g_zapisy->po_otwarciu(g_zapisy->otwarcia);
     return fd;
@@ -62,6 +73,7 @@ ssize_t pisz(int fd, const void* dane, std::size_t ile) {
     return n;
 }
 int utrwal(int fd) {
+    if (fd == g_zapisy->folder) g_zapisy->w_folderze += 'f';
     if (auto it = g_zapisy->nazwa_deskryptora.find(fd); it != g_zapisy->nazwa_deskryptora.end())
         g_zapisy->niezapisane.erase(it->second);
     return za::wywolania_systemu().utrwal(fd);
@@ -72,6 +84,7 @@ int utrwal_wszystko(int fd) {
 }
 int zamien(int folder, const char* z, const char* na) {
     if (g_zapisy->niezapisane.count(z)) g_zapisy->przedwczesne.push_back(z);
+    if (folder == g_zapisy->folder) g_zapisy->w_folderze += 'r';
     return za::wywolania_systemu().zamien(folder, z, na);
 }
 
@@ -153,6 +166,27 @@ TEST_P(ZapisWywolania, DaneNaDyskuPrzedZmianaNazwy) {
     for (const BladZapisu& b : zapisz(GetParam(), folder.sciezka())) EXPECT_FALSE(b) << *b;
     EXPECT_EQ(n.zapisy.przedwczesne, std::vector<std::string>{}) << "renamed before its data was flushed";
     EXPECT_GE(n.zapisy.zapisy, 3);
+    sprawdz_pliki(folder.sciezka());
+}
+
+// The renames reach the disk too: after a rename the folder is flushed
+// before the next file is created in it and before the save returns. One
+// flush serves a whole batch.
+TEST_P(ZapisWywolania, FolderUtrwalonyPoZmianachNazw) {
+    testy::TymczasowyFolder folder;
+    Nagrywanie n;
+    for (const BladZapisu& b : zapisz(GetParam(), folder.sciezka())) EXPECT_FALSE(b) << *b;
+    const std::string& w = n.zapisy.w_folderze;
+    SCOPED_TRACE("calls on the folder: " + w);
+    EXPECT_EQ(std::count(w.begin(), w.end(), 'r'), std::ssize(NAZWY));
+    for (std::size_t r = w.find('r'); r != std::string::npos; r = w.find('r', r + 1)) {
+        const std::size_t f = w.find('f', r);
+        ASSERT_NE(f, std::string::npos) << "the rename at call " << r << " never flushed";
+        EXPECT_EQ(w.find('o', r), w.find('o', f)) << "a file created before the rename at call " << r << " was flushed";
+    }
+    if (GetParam() == Sposob::wsadem) {
+        EXPECT_EQ(std::count(w.begin(), w.end(), 'f'), 1);
+    }
     sprawdz_pliki(folder.sciezka());
 }
 
@@ -331,6 +365,47 @@ INSTANTIATE_TEST_SUITE_P(Sygnaly, SygnalWTrakcieWsadu, ::testing::ValuesIn(SYGNA
         if (std::isalnum(static_cast<unsigned char>(*c))) nazwa += *c;
     return nazwa;
 });
+
+// The batch's writer thread keeps every ending signal blocked, so that one
+// from outside reaches the main thread, whose handler holds the writer before
+// it removes the temporary files. Seen from inside the writer at each write;
+// the main thread's mask stays as it was.
+const int SYGNALY_KONCA[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM};
+
+// The ending signals that the mask lets through, by name.
+std::string otwarte(const sigset_t& maska) {
+    std::string nazwy;
+    for (int s : SYGNALY_KONCA)
+        if (sigismember(&maska, s) != 1) nazwy += std::string(" SIG") + ::sigabbrev_np(s);
+    return nazwy;
+}
+
+TEST(WatekPisarza, SygnalyKoncaZablokowane) {
+    sigset_t glowny_przed, glowny_po;
+    ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, nullptr, &glowny_przed), 0);
+    struct Zapis {
+        std::thread::id watek;
+        sigset_t maska;
+    };
+    std::vector<Zapis> zapisy;
+    {
+        testy::TymczasowyFolder folder;
+        Nagrywanie n;
+        n.zapisy.po_zapisie = [&](int) {
+            Zapis& z = zapisy.emplace_back();
+            z.watek = std::this_thread::get_id();
+            ::pthread_sigmask(SIG_BLOCK, nullptr, &z.maska);
+        };
+        for (const BladZapisu& b : zapisz(Sposob::wsadem, folder.sciezka())) EXPECT_FALSE(b) << *b;
+    }
+    ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, nullptr, &glowny_po), 0);
+    ASSERT_EQ(zapisy.size(), std::size(NAZWY));
+    for (const Zapis& z : zapisy) {
+        EXPECT_NE(z.watek, std::this_thread::get_id()) << "written by the main thread";
+        EXPECT_EQ(otwarte(z.maska), "") << "open in the writer";
+    }
+    EXPECT_EQ(otwarte(glowny_po), otwarte(glowny_przed)) << "the main thread's mask changed";
+}
 
 // After the batch the signals are as they were.
 TEST(SygnalyPoWsadzie, PrzywroconeJakPrzed) {

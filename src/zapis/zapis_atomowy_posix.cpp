@@ -1,7 +1,7 @@
 // POSIX: the folder opened once; in it a new file beside the final name,
 // written whole, flushed to the disk, renamed over the final name, and the
 // folder flushed too. A batch flushes the data of all its files at once.
-#include "export/zapis_atomowy_posix.h"
+#include "zapis/zapis_atomowy_posix.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -16,7 +16,7 @@
 #include <system_error>
 #include <vector>
 
-#include "export/zapis_atomowy_system.h"
+#include "zapis/zapis_atomowy_system.h"
 
 namespace dreiecke::zapis_atomowy {
 

@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-#include "export/zapis_atomowy_system.h"
+#include "zapis/zapis_atomowy_system.h"
 
 namespace dreiecke::zapis_atomowy {
 

@@ -1,4 +1,4 @@
-#include "export/zapis_atomowy.h"
+#include "zapis/zapis_atomowy.h"
 
 #include <condition_variable>
 #include <deque>
@@ -7,8 +7,7 @@
 #include <random>
 #include <thread>
 
-#include "arith/zlacz.h"
-#include "export/zapis_atomowy_system.h"
+#include "zapis/zapis_atomowy_system.h"
 
 namespace dreiecke {
 
@@ -38,11 +37,15 @@ fs::path sciezka_celu(const std::string& folder, const std::string& nazwa) {
     return folder.empty() ? fs::path(nazwa) : fs::path(folder) / nazwa;
 }
 
+// Appended piece by piece: GCC 12 at -O3 mistakes a chain that starts with a
+// literal for an overlapping copy.
 std::string komunikat(const fs::path& cel, const std::string& przyczyna) {
-    return zlacz("Fehler: ", cel.string(), " nicht geschrieben: ", przyczyna);
+    std::string tekst("Fehler: ");
+    tekst += cel.string();
+    tekst += " nicht geschrieben: ";
+    tekst += przyczyna;
+    return tekst;
 }
-
-ZapisWsadowy* g_biezacy = nullptr;
 
 }  // namespace
 
@@ -114,17 +117,11 @@ struct ZapisWsadowy::Pisarz {
 };
 
 ZapisWsadowy::ZapisWsadowy(const std::string& folder)
-    : folder_(folder), wsad_(std::make_unique<zapis_atomowy::Wsad>(folder)), poprzedni_(g_biezacy) {
+    : folder_(folder), wsad_(std::make_unique<zapis_atomowy::Wsad>(folder)) {
     pisarz_ = std::make_unique<Pisarz>(*wsad_, bledy_, cele_);
-    g_biezacy = this;
 }
 
-ZapisWsadowy::~ZapisWsadowy() {
-    pisarz_.reset();
-    g_biezacy = poprzedni_;
-}
-
-ZapisWsadowy* ZapisWsadowy::biezacy() { return g_biezacy; }
+ZapisWsadowy::~ZapisWsadowy() { pisarz_.reset(); }
 
 void ZapisWsadowy::dodaj(const std::string& nazwa, std::string_view tresc) {
     std::size_t numer = 0;
