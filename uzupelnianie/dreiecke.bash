@@ -105,7 +105,7 @@ _dreiecke() {
             local vorne=
             [[ $cur == *,* ]] && vorne=${cur%,*},
             local IFS=$'\n'
-            COMPREPLY=($(compgen -P "$vorne" -W $'berechnen\nkonstruieren\ntrapez' -- "${cur##*,}"))
+            COMPREPLY=($(compgen -P "$vorne" -W $'berechnen\nkonstruieren\ntrapez\nrueckwaerts\nheron\nparallelogramm\nrechtwinklig\nhoehen' -- "${cur##*,}"))
             compopt -o nospace 2>/dev/null
             return
             ;;
@@ -119,7 +119,7 @@ _dreiecke() {
         local opcje=$globale
         case $polecenie in
             liste) opcje+=" --format $filtr" ;;
-            blatt) opcje+=" --anzahl --zufall --gruppen --titel --aufgaben --format $filtr" ;;
+            blatt) opcje+=" --anzahl --zufall --gruppen --titel --aufgaben --punkte --format $filtr" ;;
         esac
         COMPREPLY=($(compgen -W "$opcje" -- "$cur"))
     elif [[ -z $polecenie && -z $koniec_opcji ]]; then

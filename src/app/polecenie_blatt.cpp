@@ -28,6 +28,7 @@ int polecenie_blatt(const Stan& s, const OpcjeBlatt& o, std::ostream& wy, std::o
         bledy << "dreiecke blatt: " << arkusz.blad << "\nHilfe mit \"dreiecke blatt --help\".\n";
         return STATUS_BLAD_WYWOLANIA;
     }
+    if (!arkusz.uwaga.empty()) bledy << "dreiecke blatt: Hinweis: " << arkusz.uwaga << '\n';
     const bool odt = o.format == FormatBlatt::odt;
     const char* plik = odt ? PLIK_ODT : PLIK_HTML;
     const std::string sciezka =

@@ -1,5 +1,10 @@
 #include "app/polecenie_blatt_cli.h"
 
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/opcje_cli.h"
 #include "katalog/stan.h"
 
@@ -10,7 +15,7 @@ namespace {
 // The names of --aufgaben and the text CLI11 converts to each kind.
 std::vector<std::pair<std::string, std::string>> nazwy_zadan() {
     std::vector<std::pair<std::string, std::string>> wynik;
-    for (const NazwaZadania& z : NAZWY_ZADAN) wynik.emplace_back(z.nazwa, std::to_string(static_cast<int>(z.rodzaj)));
+    for (size_t i = 0; i < NAZWY_RODZAJOW.size(); ++i) wynik.emplace_back(NAZWY_RODZAJOW[i], std::to_string(i));
     return wynik;
 }
 
@@ -38,16 +43,34 @@ CLI::App* dodaj_blatt(CLI::App& app, OpcjeBlatt& o) {
         ->type_name("G")
         ->transform(liczba_w_zakresie(LICZBA_GRUP));
     p->add_option("--titel", o.titel, "Überschrift des Blatts")->type_name("TEXT");
-    p->add_option("--aufgaben", o.aufgaben, "Aufgabenarten im Wechsel, durch Kommas getrennt:\nberechnen, konstruieren, trapez (Vorgabe: alle drei)")
+    // One comma list per --aufgaben: the triangle numbers after it stay numbers.
+    p->add_option("--aufgaben", o.aufgaben,
+                  "Aufgabenarten im Wechsel, durch Kommas getrennt:\n"
+                  "berechnen, konstruieren, trapez, rueckwaerts, heron,\n"
+                  "parallelogramm, rechtwinklig, hoehen\n"
+                  "(Vorgabe: berechnen,konstruieren,trapez)")
         ->type_name("ARTEN")
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->delimiter(',')
         ->transform(wybor(nazwy_zadan(), "e Aufgabenart"));
+    p->add_flag("--punkte", o.punkte,
+                "Punkte neben jeder Aufgabe und die Summe je Gruppe:\n"
+                "ein Punkt je gesuchtem Wert, eine Konstruktion 3\n"
+                "(berechnen 7, konstruieren 3, trapez 2, rueckwaerts 5,\n"
+                "heron 4, parallelogramm 4, rechtwinklig 4, hoehen 3)");
     p->add_option("--format", o.format, "html (Vorgabe) oder odt (OpenDocument, zum Bearbeiten)")
         ->type_name("FORMAT")
         ->transform(wybor({{"html", std::to_string(static_cast<int>(FormatBlatt::html))},
                            {"odt", std::to_string(static_cast<int>(FormatBlatt::odt))}},
                           "es Format"));
     dodaj_filtr(*p, o.filtr);
+    // Numbers with a filter are a usage error even when its value is the default.
+    p->parse_complete_callback([p, &o] {
+        for (const char* nazwa : {"--von", "--bis", "--seite", "--ha", "--ganze-hoehen"})
+            if (p->count(nazwa) > 0) o.filtr_gegeben = true;
+    });
     return p;
 }
 

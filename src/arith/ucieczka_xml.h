@@ -1,5 +1,8 @@
 // Text for XML and HTML: the characters that would end a text or an attribute
-// written as entities. Pure text, no I/O.
+// written as entities. Pure text, no I/O. The pages are declared UTF-8 and XML
+// forbids most control characters, so whatever is no valid UTF-8 and every
+// control character but tab and line feed becomes U+FFFD; valid text other
+// than those keeps every byte.
 #pragma once
 
 #include <string>

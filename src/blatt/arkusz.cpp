@@ -1,5 +1,6 @@
 #include "blatt/arkusz.h"
 
+#include "blatt/polecenie_powtorki.h"
 #include "blatt/wybor_trojkatow.h"
 
 namespace dreiecke {
@@ -12,14 +13,22 @@ Arkusz uloz_arkusz(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
         return a;
     }
     a.titel = o.titel.empty() ? TYTUL_DOMYSLNY : o.titel;
-    if (o.numery.empty()) a.ziarno = ziarno;
+    a.uwaga = wybor.uwaga;
+    if (o.numery.empty()) {
+        a.ziarno = ziarno;
+        a.powtorka = polecenie_powtorki(o, ziarno);
+    }
+    a.punkte = o.punkte;
     for (const std::vector<int32_t>& numery : wybor.grupy) {
         a.grupy.emplace_back();
+        a.punkte_grup.push_back(0);
         for (size_t i = 0; i < numery.size(); ++i) {
             FiltrTabeli jeden;
             jeden.od = jeden.do_ = numery[i];
-            for (const WierszTabeli& w : wiersze_tabeli(s, jeden))
+            for (const WierszTabeli& w : wiersze_tabeli(s, jeden)) {
                 a.grupy.back().push_back(zadanie(w, rodzaj_zadania(o.aufgaben, i)));
+                a.punkte_grup.back() += a.grupy.back().back().punkte;
+            }
         }
     }
     return a;

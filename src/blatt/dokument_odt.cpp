@@ -103,12 +103,30 @@ std::string styles_xml() {
 }
 
 std::string tekst(const std::string& t) { return ucieczka_xml(t); }
+
+// With --punkte the points stand at the line's right end, as the HTML page
+// floats them there; the styles they need are written only then, so a sheet
+// without points keeps its bytes.
+std::string styl_z_punktami(const char* rodzic) {
+    return zlacz("<style:style style:name=\"", rodzic, "_Punkte\" style:family=\"paragraph\" style:parent-style-name=\"",
+                 rodzic, "\"><style:paragraph-properties><style:tab-stops><style:tab-stop style:position=\"",
+                 mm(STRONA_SZER_MM - 2 * ODT_MARGINES_POZIOMY_MM),
+                 "\" style:type=\"right\"/></style:tab-stops></style:paragraph-properties></style:style>\n");
+}
+std::string punkty(const std::string& t) {
+    return zlacz("<text:tab/><text:span text:style-name=\"Punkte\">", ucieczka_xml(t), "</text:span>");
+}
 std::string betont(const std::string& t) { return zlacz("<text:span text:style-name=\"Betont\">", tekst(t), "</text:span>"); }
 
 // The body, collecting the automatic styles it needs on the way.
 class Tresc {
 public:
-    explicit Tresc(const Arkusz& a) : a_(a), tytul_(tekst(a.titel)) {}
+    explicit Tresc(const Arkusz& a) : a_(a), tytul_(tekst(a.titel)) {
+        if (!a.punkte) return;
+        for (const char* rodzic : {"Name", "Aufgabentitel", "Loesungstitel"}) style_ += styl_z_punktami(rodzic);
+        style_ += "<style:style style:name=\"Punkte\" style:family=\"text\"><style:text-properties"
+                  " fo:font-weight=\"normal\" style:font-weight-asian=\"normal\"/></style:style>\n";
+    }
 
     std::string xml(const std::vector<std::vector<RysunekZadania>>& rysunki) {
         const bool kilka = a_.grupy.size() > 1;
@@ -116,16 +134,18 @@ public:
             naglowek(g > 0, tytul_, kilka ? zlacz("<text:tab/><text:span text:style-name=\"Gruppe\">Gruppe ",
                                                   nazwa_grupy(g), "</text:span>")
                                           : std::string());
-            w_ += zlacz("<text:p text:style-name=\"Name\">", tekst(POLE_NAME), "<text:s text:c=\"3\"/>",
-                        tekst(POLE_DATUM), "</text:p>\n");
+            w_ += zlacz("<text:p text:style-name=\"", a_.punkte ? "Name_Punkte" : "Name", "\">", tekst(POLE_NAME),
+                        "<text:s text:c=\"3\"/>", tekst(POLE_DATUM),
+                        a_.punkte ? punkty(pole_punktow(a_.punkte_grup[g])) : std::string(), "</text:p>\n");
             for (size_t i = 0; i < a_.grupy[g].size(); ++i) zadanie(a_.grupy[g][i], i, rysunki[g][i]);
         }
         naglowek(true, "Lösungen", zlacz("<text:tab/>", tytul_));
-        if (a_.ziarno) akapit("Hinweis", tekst(opis_ziarna(*a_.ziarno)));
+        if (a_.ziarno) akapit("Hinweis", tekst(opis_powtorki(a_.powtorka)));
         for (size_t g = 0; g < a_.grupy.size(); ++g) {
             if (kilka)
                 w_ += zlacz("<text:h text:style-name=\"Loesungsgruppe\" text:outline-level=\"2\">Gruppe ",
                             nazwa_grupy(g), "</text:h>\n");
+            if (a_.punkte) akapit("Hinweis", tekst(suma_punktow(a_.punkte_grup[g])));
             for (size_t i = 0; i < a_.grupy[g].size(); ++i)
                 rozwiazanie(a_.grupy[g][i], i, rysunki[g][i], zlacz("Figur ", nazwa_grupy(g), std::to_string(i + 1)));
         }
@@ -152,8 +172,9 @@ private:
     }
 
     void zadanie(const Zadanie& z, size_t i, const RysunekZadania& r) {
-        w_ += zlacz("<text:h text:style-name=\"Aufgabentitel\" text:outline-level=\"2\">Aufgabe ",
-                    std::to_string(i + 1), "</text:h>\n");
+        w_ += zlacz("<text:h text:style-name=\"", a_.punkte ? "Aufgabentitel_Punkte" : "Aufgabentitel",
+                    "\" text:outline-level=\"2\">Aufgabe ", std::to_string(i + 1),
+                    a_.punkte ? punkty(tekst_punktow(z.punkte)) : std::string(), "</text:h>\n");
         const TrescZadania t = tresc_zadania(z, r);
         for (const Akapit& a : t.akapity) {
             std::string xml;
@@ -173,14 +194,22 @@ private:
     }
 
     void rozwiazanie(const Zadanie& z, size_t i, const RysunekZadania& r, const std::string& nazwa) {
-        w_ += zlacz("<text:h text:style-name=\"Loesungstitel\" text:outline-level=\"3\">",
-                    tekst(tytul_rozwiazania(z, i)), "</text:h>\n<text:list text:style-name=\"Loesungsliste\">\n");
+        w_ += zlacz("<text:h text:style-name=\"", a_.punkte ? "Loesungstitel_Punkte" : "Loesungstitel",
+                    "\" text:outline-level=\"3\">", tekst(tytul_rozwiazania(z, i)),
+                    a_.punkte ? punkty(tekst_punktow(z.punkte)) : std::string(),
+                    "</text:h>\n<text:list text:style-name=\"Loesungsliste\">\n");
         for (const Wartosc& v : z.loesung)
             w_ += zlacz("<text:list-item><text:p text:style-name=\"Loesung\">", betont(v.napis()), " (",
                         tekst(v.rachunek), ")</text:p></text:list-item>\n");
         w_ += "</text:list>\n";
         akapit("Hinweis", tekst(opis_skali(r)));
-        akapit("Abbildung", odf_.grupa(r.uklad, nazwa));
+        // Two figures stand side by side where the line holds both, as in the HTML page.
+        std::string figury;
+        for (size_t f = 0; f < r.figury.size(); ++f)
+            figury += zlacz(f > 0 ? " " : "",
+                            odf_.grupa(r.figury[f].uklad,
+                                       r.figury.size() == 1 ? nazwa : zlacz(nazwa, ".", std::to_string(f + 1))));
+        akapit("Abbildung", figury);
     }
 
     const Arkusz& a_;

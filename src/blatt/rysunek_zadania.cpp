@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "arith/zlacz.h"
 #include "export/eksport_wyboru.h"
@@ -50,6 +51,34 @@ std::array<double, 2> rozpietosc(const rysunek::Konstrukcja& k) {
     return {x1 - x0, y1 - y0};
 }
 
+// A figure of the task and its length units per drawing unit: each figure of
+// a construction is laid out at its own scale, its base drawn against its true length.
+struct Figura {
+    rysunek::Konstrukcja opis;
+    double jednostki;
+    const char* nazwa = "";   // as the task names it, when it has two
+};
+
+double jednostki(double rysowana, double prawdziwa) { return rysowana > 0 ? prawdziwa / rysowana : 1.0; }
+
+std::vector<Figura> figury_zadania(const Stan& r, RodzajZadania rodzaj) {
+    switch (rodzaj) {
+        case RodzajZadania::trapez:
+            return {{rysunek::opis_trapezu(r), jednostki(r.d_podst4[0], static_cast<double>(r.d_podst[0]))}};
+        case RodzajZadania::rechtwinklig:
+            return {{rysunek::opis_trapezu_prostokatnego(r, 0), jednostki(r.d_podst4[1], static_cast<double>(r.d_podst[1])),
+                     "Trapez 1"},
+                    {rysunek::opis_trapezu_prostokatnego(r, 1), jednostki(r.d_podst4[2], static_cast<double>(r.d_podst[2])),
+                     "Trapez 2"}};
+        case RodzajZadania::parallelogramm:
+            // Slots 6 and 7: the base is the leg a1 or a2.
+            return {{rysunek::opis_rownolegloboku(r, 0), jednostki(r.bok_a14[6], r.bok_a13[0]), "Parallelogramm 1"},
+                    {rysunek::opis_rownolegloboku(r, 1), jednostki(r.bok_a24[7], r.bok_a23[0]), "Parallelogramm 2"}};
+        default:
+            return {{rysunek::opis_trojkata(r), jednostki(r.bok_a14[0] + r.bok_a24[0], r.bok_a3[0])}};
+    }
+}
+
 }  // namespace
 
 double skala_rysunku(double szer, double wys, MiejsceRysunku miejsce) {
@@ -71,30 +100,42 @@ std::string tekst_skali(double mm) {
 }
 
 RysunekZadania rysunek_zadania(Stan& roboczy, const Zadanie& z, const std::string& prefiks) {
-    przygotuj_jeden(roboczy, z.nr, {z.g, 0, 0});
-    const bool trapez = z.rodzaj == RodzajZadania::trapez;
-    // Length units per drawing unit: the base as laid out against its true length.
-    const double rysowana = trapez ? roboczy.d_podst4[0] : roboczy.bok_a14[0] + roboczy.bok_a24[0];
-    const double prawdziwa = trapez ? static_cast<double>(roboczy.d_podst[0]) : roboczy.bok_a3[0];
-    const double jednostki = rysowana > 0 ? prawdziwa / rysowana : 1.0;
+    // The right trapezoids take the task's upper base too.
+    const bool prostokatne = z.rodzaj == RodzajZadania::rechtwinklig;
+    przygotuj_jeden(roboczy, z.nr, {z.g, prostokatne ? z.g : 0, prostokatne ? z.g : 0});
+    const std::vector<Figura> figury = figury_zadania(roboczy, z.rodzaj);
+    const MiejsceRysunku miejsce =
+        z.rodzaj == RodzajZadania::konstruieren ? MIEJSCE_KONSTRUKCJI : MIEJSCE_ILUSTRACJI;
 
-    const rysunek::Konstrukcja opis = trapez ? rysunek::opis_trapezu(roboczy) : rysunek::opis_trojkata(roboczy);
-    const auto [szer, wys] = rozpietosc(opis);
-    const double skala = skala_rysunku(szer * jednostki, wys * jednostki,
-                                       z.rodzaj == RodzajZadania::konstruieren ? MIEJSCE_KONSTRUKCJI
-                                                                               : MIEJSCE_ILUSTRACJI);
-    rysunek::UkladSvg uklad;
-    uklad.szerokosc_mm = RYSUNEK_MIN_SZEROKOSC_MM;
-    uklad.jedna_kolumna = true;
-    uklad.mm_na_jednostke = skala * jednostki;
-    uklad.pismo_min_mm = RYSUNEK_PISMO_MIN_MM;
-    rysunek::Rozmieszczenie rozmieszczenie = rysunek::rozmiesc(opis, uklad);
-    std::string svg = rysunek::jako_svg(rozmieszczenie);
-    if (svg.rfind("<?xml", 0) == 0) svg.erase(0, svg.find("<svg"));
-    rozmiar_jako_styl(svg);
-    for (const char* odwolanie : {" id=\"", "url(#", "href=\"#"})
-        svg = zamien_wszystkie(svg, odwolanie, odwolanie + prefiks);
-    return {svg, skala, tekst_skali(skala), szer * jednostki, wys * jednostki, std::move(rozmieszczenie)};
+    RysunekZadania wynik{};
+    for (size_t i = 0; i < figury.size(); ++i) {
+        const auto [szer, wys] = rozpietosc(figury[i].opis);
+        WymiarFigury wymiar{skala_rysunku(szer * figury[i].jednostki, wys * figury[i].jednostki, miejsce),
+                            szer * figury[i].jednostki, wys * figury[i].jednostki, {}};
+        rysunek::UkladSvg uklad;
+        uklad.szerokosc_mm = RYSUNEK_MIN_SZEROKOSC_MM;
+        uklad.jedna_kolumna = true;
+        uklad.mm_na_jednostke = wymiar.mm_na_jednostke * figury[i].jednostki;
+        uklad.pismo_min_mm = RYSUNEK_PISMO_MIN_MM;
+        wymiar.uklad = rysunek::rozmiesc(figury[i].opis, uklad);
+        std::string svg = rysunek::jako_svg(wymiar.uklad);
+        if (svg.rfind("<?xml", 0) == 0) svg.erase(0, svg.find("<svg"));
+        rozmiar_jako_styl(svg);
+        const std::string przedrostek = figury.size() == 1 ? prefiks : zlacz(prefiks, std::to_string(i + 1), "-");
+        for (const char* odwolanie : {" id=\"", "url(#", "href=\"#"})
+            svg = zamien_wszystkie(svg, odwolanie, odwolanie + przedrostek);
+        wynik.svg += svg;
+        wynik.figury.push_back(std::move(wymiar));
+    }
+    const WymiarFigury& pierwsza = wynik.figury.front();
+    wynik.mm_na_jednostke = pierwsza.mm_na_jednostke;
+    wynik.szer = pierwsza.szer;
+    wynik.wys = pierwsza.wys;
+    wynik.skala = tekst_skali(pierwsza.mm_na_jednostke);
+    if (figury.size() == 2 && wynik.figury[1].mm_na_jednostke != pierwsza.mm_na_jednostke)
+        wynik.skala = zlacz(wynik.skala, " (", figury[0].nazwa, ") und ", tekst_skali(wynik.figury[1].mm_na_jednostke),
+                            " (", figury[1].nazwa, ")");
+    return wynik;
 }
 
 }  // namespace dreiecke

@@ -1,13 +1,15 @@
-// The figure of a task for the sheet: the half of the triangle-and-trapezoid
+// The figure of a task for the sheet: the half of the construction's
 // description that shows it (export/opis_zadania.h), drawn alone by
 // rysunek::jako_svg with its labels in one column, inline in HTML, at a scale
 // a teacher states: 1 LE ≙ 1 cm, 5 mm, 4 mm, 3 mm, 2 mm, 1,5 mm, 1 mm, 0,5 mm,
 // then tenths and hundredths. The scale follows from the figure's own extent
-// in length units and the room it may take on the page.
+// in length units and the room it may take on the page; each of two figures
+// has its own, so that neither shrinks below legibility beside a large one.
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "blatt/zadania.h"
 #include "export/uklad_rysunku.h"
@@ -45,12 +47,21 @@ double skala_rysunku(double szer, double wys, MiejsceRysunku miejsce);
 // "1 cm", "5 mm", "1,5 mm": as the task states it after "1 LE ≙ ".
 std::string tekst_skali(double mm_na_jednostke);
 
-struct RysunekZadania {
-    std::string svg;          // <svg ...>...</svg>, no XML prolog, ids prefixed
-    double mm_na_jednostke;   // millimetres per length unit of the task
-    std::string skala;        // the same as text, tekst_skali
-    double szer, wys;         // the figure's extent in length units
+// One figure of a task as printed.
+struct WymiarFigury {
+    double mm_na_jednostke;   // millimetres per length unit
+    double szer, wys;         // its extent in length units
     rysunek::Rozmieszczenie uklad;   // the picture laid out, for other documents' drawings
+};
+
+struct RysunekZadania {
+    std::string svg;          // <svg ...>...</svg> for each figure (two for the right trapezoids and the
+                              // parallelograms), no XML prolog, ids prefixed
+    double mm_na_jednostke;   // the first figure's: millimetres per length unit of the task
+    std::string skala;        // as the note states it, tekst_skali; two figures at different scales
+                              // each with its name: "1 mm (Parallelogramm 1) und 0,1 mm (Parallelogramm 2)"
+    double szer, wys;         // the first figure's extent in length units
+    std::vector<WymiarFigury> figury;   // every figure, the first one included
 };
 
 // Prepares the figure record of z's triangle in `roboczy` (a working copy of the

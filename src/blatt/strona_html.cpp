@@ -18,7 +18,7 @@ constexpr char STYL[] = R"(@page { size: A4 portrait; margin: 15mm 18mm 15mm 18m
 * { box-sizing: border-box; }
 html { background: #fff; color: #000; }
 body { margin: 0 auto; max-width: 174mm; font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif;
-  font-size: 11pt; line-height: 1.35; }
+  font-size: 11pt; line-height: 1.35; overflow-wrap: anywhere; }
 h1 { font-size: 16pt; margin: 0; }
 h2 { font-size: 12.5pt; margin: 0 0 1.5mm; }
 h3 { font-size: 11pt; margin: 0 0 1mm; }
@@ -26,6 +26,7 @@ p { margin: 0 0 1.5mm; }
 .blatt + .blatt, .loesungen { break-before: page; }
 .kopf { display: flex; justify-content: space-between; align-items: baseline; border-bottom: 0.4mm solid #000;
   padding-bottom: 2mm; margin-bottom: 3mm; }
+.kopf .gruppe, .loesungen > .kopf > h1 { flex: none; }
 .gruppe { font-size: 14pt; font-weight: bold; border: 0.4mm solid #000; padding: 0.5mm 3mm; }
 .name { margin-bottom: 6mm; }
 .aufgabe { break-inside: avoid; margin-bottom: 5mm; }
@@ -45,6 +46,11 @@ std::string mm(double v) {
     return zlacz(std::string_view(buf, static_cast<size_t>(wynik.ptr - buf)), "mm");
 }
 
+// Shown only with --punkte: the sheet without points keeps its bytes.
+constexpr char STYL_PUNKTE[] = ".punkte { float: right; font-weight: normal; margin-left: 3mm; }\n";
+
+std::string punkte(int32_t n) { return zlacz("<span class=\"punkte\">", tekst_punktow(n), "</span>"); }
+
 // The words are plain text with no character HTML reserves.
 std::string tresc_html(const TrescZadania& t) {
     std::string w;
@@ -58,8 +64,9 @@ std::string tresc_html(const TrescZadania& t) {
     return w + "></div>\n";
 }
 
-std::string loesung(const Zadanie& z, size_t i, const RysunekZadania& r) {
-    std::string w = zlacz("<div class=\"loesung\">\n<div class=\"werte\">\n<h3>", tytul_rozwiazania(z, i), "</h3>\n<ul>\n");
+std::string loesung(const Zadanie& z, size_t i, const RysunekZadania& r, bool z_punktami) {
+    std::string w = zlacz("<div class=\"loesung\">\n<div class=\"werte\">\n<h3>", tytul_rozwiazania(z, i),
+                          z_punktami ? punkte(z.punkte) : "", "</h3>\n<ul>\n");
     for (const Wartosc& v : z.loesung) w += zlacz("<li><strong>", v.napis(), "</strong> (", v.rachunek, ")</li>\n");
     w += zlacz("</ul>\n<p class=\"hinweis\">", opis_skali(r), "</p>\n</div>\n", r.svg, "</div>\n");
     return w;
@@ -81,24 +88,27 @@ std::string strona_html(const Arkusz& a, const Stan& s) {
     const std::string tytul = ucieczka_xml(a.titel);
 
     std::string w = zlacz("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>", tytul,
-                          "</title>\n<style>\n", STYL, "</style>\n</head>\n<body>\n");
+                          "</title>\n<style>\n", STYL, a.punkte ? STYL_PUNKTE : "", "</style>\n</head>\n<body>\n");
     for (size_t g = 0; g < a.grupy.size(); ++g) {
         w += zlacz("<section class=\"blatt\">\n<div class=\"kopf\"><h1>", tytul, "</h1>");
         if (kilka) w += zlacz("<span class=\"gruppe\">Gruppe ", nazwa_grupy(g), "</span>");
-        w += zlacz("</div>\n<p class=\"name\">", POLE_NAME, " &nbsp; ", POLE_DATUM, "</p>\n");
+        w += zlacz("</div>\n<p class=\"name\">", POLE_NAME, " &nbsp; ", POLE_DATUM);
+        if (a.punkte) w += zlacz("<span class=\"punkte\">", pole_punktow(a.punkte_grup[g]), "</span>");
+        w += "</p>\n";
         for (size_t i = 0; i < a.grupy[g].size(); ++i)
-            w += zlacz("<div class=\"aufgabe\">\n<h2>Aufgabe ", std::to_string(i + 1), "</h2>\n",
+            w += zlacz("<div class=\"aufgabe\">\n<h2>Aufgabe ", std::to_string(i + 1),
+                       a.punkte ? punkte(a.grupy[g][i].punkte) : "", "</h2>\n",
                        tresc_html(tresc_zadania(a.grupy[g][i], rysunki[g][i])), "</div>\n");
         w += "</section>\n";
     }
     w += zlacz("<section class=\"loesungen\">\n<div class=\"kopf\"><h1>Lösungen</h1><span>", tytul,
                "</span></div>\n");
-    if (a.ziarno)
-        w += zlacz("<p class=\"hinweis\">", opis_ziarna(*a.ziarno), "</p>\n");
+    if (a.ziarno) w += zlacz("<p class=\"hinweis\">", ucieczka_xml(opis_powtorki(a.powtorka)), "</p>\n");
     for (size_t g = 0; g < a.grupy.size(); ++g) {
         w += "<section class=\"loesungen-gruppe\">\n";
         if (kilka) w += zlacz("<h2>Gruppe ", nazwa_grupy(g), "</h2>\n");
-        for (size_t i = 0; i < a.grupy[g].size(); ++i) w += loesung(a.grupy[g][i], i, rysunki[g][i]);
+        if (a.punkte) w += zlacz("<p class=\"hinweis\">", suma_punktow(a.punkte_grup[g]), "</p>\n");
+        for (size_t i = 0; i < a.grupy[g].size(); ++i) w += loesung(a.grupy[g][i], i, rysunki[g][i], a.punkte);
         w += "</section>\n";
     }
     return w + "</section>\n</body>\n</html>\n";

@@ -16,12 +16,21 @@ std::string lista_wartosci(const std::vector<Wartosc>& wartosci) {
     return w;
 }
 
+namespace {
+
+const Akapit ABSCHNITTE = {{"Die Höhe ha teilt die Seite a eines Dreiecks in die Abschnitte a1 (an der Seite b) "
+                            "und a2 (an der Seite c)."}};
+constexpr char TEILDREIECKE[] =
+    "Die Höhe ha teilt ein Dreieck in zwei rechtwinklige Dreiecke: eines mit den Katheten a1 und ha und der "
+    "Hypotenuse b, eines mit a2, ha und c. ";
+
+}  // namespace
+
 TrescZadania tresc_zadania(const Zadanie& z, const RysunekZadania& r) {
     const Akapit gegeben = {{"Gegeben:", true}, {zlacz(" ", lista_wartosci(z.gegeben))}};
     switch (z.rodzaj) {
         case RodzajZadania::berechnen:
-            return {{{{"Die Höhe ha teilt die Seite a eines Dreiecks in die Abschnitte a1 (an der Seite b) und a2 "
-                       "(an der Seite c)."}},
+            return {{ABSCHNITTE,
                      gegeben,
                      {{"Berechne", true},
                       {" die Seiten a, b und c, den Umfang U, den Flächeninhalt F und die Höhen hb und hc (als "
@@ -41,6 +50,42 @@ TrescZadania tresc_zadania(const Zadanie& z, const RysunekZadania& r) {
                      gegeben,
                      {{"Berechne", true}, {" den Flächeninhalt F und den Umfang U des Trapezes."}}},
                     std::nullopt};
+        case RodzajZadania::rueckwaerts:
+            return {{ABSCHNITTE,
+                     gegeben,
+                     {{"Berechne", true},
+                      {" die Abschnitte a1 und a2, die Seite a, den Umfang U und den Flächeninhalt F."}}},
+                    std::nullopt};
+        case RodzajZadania::heron:
+            return {{{{"Von einem Dreieck kennt man nur die drei Seiten."}},
+                     gegeben,
+                     {{"Berechne", true},
+                      {" die Höhe ha (über die zwei rechtwinkligen Dreiecke, in die ha das Dreieck teilt, oder mit "
+                       "der Formel des Heron), den Flächeninhalt F und die Höhen hb und hc (als gemischte Zahlen)."}}},
+                    std::nullopt};
+        case RodzajZadania::parallelogramm:
+            return {{{{zlacz(TEILDREIECKE,
+                             "Jedes wird mit einer um 180° gedrehten Kopie an der Höhe ha zu einem Parallelogramm "
+                             "ergänzt: Parallelogramm 1 mit den Seiten a1 und b, Parallelogramm 2 mit den Seiten a2 "
+                             "und c.")}},
+                     gegeben,
+                     {{"Berechne", true},
+                      {" die Flächeninhalte F1 und F2 und die Umfänge U1 und U2 der beiden Parallelogramme."}}},
+                    std::nullopt};
+        case RodzajZadania::rechtwinklig:
+            return {{{{zlacz(TEILDREIECKE,
+                             "An die Kathete ha jedes Teils wird ein Rechteck der Breite g gesetzt: Es entstehen zwei "
+                             "rechtwinklige Trapeze mit der oberen Grundseite g und der Höhe ha, Trapez 1 mit der "
+                             "unteren Grundseite a1 + g, Trapez 2 mit a2 + g.")}},
+                     gegeben,
+                     {{"Berechne", true},
+                      {" die Flächeninhalte F1 und F2 und die Umfänge U1 und U2 der beiden Trapeze."}}},
+                    std::nullopt};
+        case RodzajZadania::hoehen:
+            return {{{{"Von einem Dreieck kennt man die drei Seiten und den Flächeninhalt."}},
+                     gegeben,
+                     {{"Berechne", true}, {" die drei Höhen ha, hb und hc (als gemischte Zahlen)."}}},
+                    std::nullopt};
     }
     return {{gegeben}, std::nullopt};
 }
@@ -49,10 +94,20 @@ std::string tytul_rozwiazania(const Zadanie& z, size_t i) {
     return zlacz("Aufgabe ", std::to_string(i + 1), " (Dreieck Nr. ", tekst_calkowity(z.nr), ")");
 }
 
-std::string opis_skali(const RysunekZadania& r) { return zlacz("Zeichnung im Maßstab 1 LE ≙ ", r.skala); }
-
-std::string opis_ziarna(uint32_t ziarno) {
-    return zlacz("Dieselben Aufgaben wieder mit --zufall ", std::to_string(ziarno), ".");
+std::string opis_skali(const RysunekZadania& r) {
+    return zlacz(r.figury.size() > 1 ? "Zeichnungen" : "Zeichnung", " im Maßstab 1 LE ≙ ", r.skala);
 }
+
+std::string opis_powtorki(const std::string& polecenie) {
+    return zlacz("Dieselben Aufgaben wieder mit: ", polecenie);
+}
+
+std::string tekst_punktow(int32_t n) {
+    return n == 1 ? std::string("1 Punkt") : zlacz(tekst_calkowity(n), " Punkte");
+}
+
+std::string pole_punktow(int32_t suma) { return zlacz("______ / ", tekst_punktow(suma)); }
+
+std::string suma_punktow(int32_t suma) { return zlacz("Zusammen ", tekst_punktow(suma)); }
 
 }  // namespace dreiecke

@@ -37,9 +37,15 @@ TrescZadania tresc_zadania(const Zadanie& z, const RysunekZadania& r);
 std::string lista_wartosci(const std::vector<Wartosc>& wartosci);
 // "Aufgabe 2 (Dreieck Nr. 38)": the head of task i's (from 0) solution.
 std::string tytul_rozwiazania(const Zadanie& z, size_t i);
-// "Zeichnung im Maßstab 1 LE ≙ 5 mm"
+// "Zeichnung im Maßstab 1 LE ≙ 5 mm"; "Zeichnungen …" for two figures.
 std::string opis_skali(const RysunekZadania& r);
-// "Dieselben Aufgaben wieder mit --zufall 42."
-std::string opis_ziarna(uint32_t ziarno);
+// "Dieselben Aufgaben wieder mit: dreiecke blatt …" (Arkusz::powtorka).
+std::string opis_powtorki(const std::string& polecenie);
+
+// With --punkte: "1 Punkt", "7 Punkte" beside a task and in its solution,
+// "______ / 16 Punkte" on a group's first page, "Zusammen 16 Punkte" over its solutions.
+std::string tekst_punktow(int32_t n);
+std::string pole_punktow(int32_t suma);
+std::string suma_punktow(int32_t suma);
 
 }  // namespace dreiecke

@@ -4,6 +4,7 @@
 
 #include "arith/zlacz.h"
 #include "blatt/losowanie.h"
+#include "katalog/sprawdzenie.h"
 
 namespace dreiecke {
 
@@ -16,13 +17,23 @@ bool filtr_domyslny(const FiltrTabeli& f) {
     return f.od == d.od && f.do_ == d.do_ && !f.bok && !f.ha && f.cale_wysokosci == d.cale_wysokosci;
 }
 
-WyborTrojkatow blad(std::string tekst) { return {{}, std::move(tekst)}; }
+WyborTrojkatow blad(std::string tekst) { return {{}, std::move(tekst), {}}; }
 
-WyborTrojkatow podane(const OpcjeBlatt& o) {
+// An entry the loader reports as no triangle of this catalogue never goes onto a sheet.
+bool poprawny(const Stan& s, int32_t nr) {
+    const auto k = static_cast<size_t>(nr - 1);
+    return !wada_wpisu(s.bok_a1[k], s.bok_a2[k], s.wys_ha[k]);
+}
+
+std::string dreiecke_tekst(size_t n) { return n == 1 ? "1 Dreieck" : zlacz(liczba(static_cast<int64_t>(n)), " Dreiecke"); }
+
+WyborTrojkatow podane(const Stan& s, const OpcjeBlatt& o) {
     for (const int32_t nr : o.numery)
         if (nr < 1 || nr > LICZBA_TROJKATOW) return blad(zlacz("Dreiecksnummer nicht zwischen 1 und 973: ", liczba(nr)));
+    for (const int32_t nr : o.numery)
+        if (!poprawny(s, nr)) return blad(zlacz("Dreieck ", liczba(nr), ": der Eintrag im Katalog ist kein gültiges Dreieck"));
     if (o.anzahl) return blad("entweder Dreiecksnummern oder --anzahl, nicht beides");
-    if (!filtr_domyslny(o.filtr))
+    if (o.filtr_gegeben || !filtr_domyslny(o.filtr))
         return blad("die Filter (--von, --bis, --seite, --ha, --ganze-hoehen) wählen nur mit --anzahl aus");
     const auto gruppen = static_cast<size_t>(o.gruppen);
     if (o.numery.size() % gruppen != 0)
@@ -39,7 +50,7 @@ WyborTrojkatow podane(const OpcjeBlatt& o) {
 WyborTrojkatow wylosowane(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
     const int32_t anzahl = o.anzahl.value_or(ZADANIA_DOMYSLNIE);
     if (anzahl < 1 || anzahl > LICZBA_TROJKATOW)
-        return blad(zlacz("--anzahl: zwischen 1 und 973 Aufgaben, nicht ", liczba(anzahl)));
+        return blad(zlacz("--anzahl: Anzahl nicht zwischen 1 und 973: ", liczba(anzahl)));
     const FiltrTabeli& f = o.filtr;
     for (const auto& [nazwa, nr] : {std::pair{"--von", f.od}, std::pair{"--bis", f.do_}})
         if (nr < 1 || nr > LICZBA_TROJKATOW)
@@ -47,11 +58,11 @@ WyborTrojkatow wylosowane(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
     if (std::string kolejnosc = blad_kolejnosci(f); !kolejnosc.empty()) return blad(std::move(kolejnosc));
 
     std::vector<int32_t> numery;
-    for (const WierszTabeli& w : wiersze_tabeli(s, f)) numery.push_back(w.nr);
+    for (const WierszTabeli& w : wiersze_tabeli(s, f))
+        if (poprawny(s, w.nr)) numery.push_back(w.nr);
     const auto k = static_cast<size_t>(anzahl);
     if (numery.size() < k)
-        return blad(zlacz("die Filter lassen ", liczba(static_cast<int64_t>(numery.size())),
-                          " Dreiecke übrig, verlangt sind ", liczba(anzahl)));
+        return blad(zlacz("die Filter lassen ", dreiecke_tekst(numery.size()), " übrig, verlangt sind ", liczba(anzahl)));
 
     // Fisher-Yates, as far as the sheet needs.
     const auto gruppen = static_cast<size_t>(o.gruppen);
@@ -61,11 +72,25 @@ WyborTrojkatow wylosowane(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
         const size_t j = i + los.ponizej(static_cast<uint32_t>(numery.size() - i));
         std::swap(numery[i], numery[j]);
     }
+    // Group g reads the shuffled triangles round from its own start, g * k
+    // while that is free. When the filters leave fewer than the groups need,
+    // a start taken already moves on to the next free one, so that no two
+    // groups ask the same triangle in the same place; with fewer triangles
+    // than groups some groups must be alike.
     WyborTrojkatow w;
+    std::vector<bool> zajety(potrzeba, false);
+    bool powtorzone = false;
     for (size_t g = 0; g < gruppen; ++g) {
+        size_t start = g * k % potrzeba;
+        for (size_t krok = 0; zajety[start] && krok < potrzeba; ++krok) start = (start + 1) % potrzeba;
+        powtorzone = powtorzone || zajety[start];
+        zajety[start] = true;
         w.grupy.emplace_back();
-        for (size_t i = 0; i < k; ++i) w.grupy.back().push_back(numery[(g * k + i) % potrzeba]);
+        for (size_t i = 0; i < k; ++i) w.grupy.back().push_back(numery[(start + i) % potrzeba]);
     }
+    if (powtorzone)
+        w.uwaga = zlacz("die Filter lassen nur ", dreiecke_tekst(numery.size()), " für ", liczba(o.gruppen),
+                        " Gruppen übrig: Gruppen haben dieselben Aufgaben in derselben Reihenfolge");
     return w;
 }
 
@@ -74,7 +99,7 @@ WyborTrojkatow wylosowane(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
 WyborTrojkatow wybierz_trojkaty(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
     if (o.gruppen < 1 || o.gruppen > NAJWIECEJ_GRUP)
         return blad(zlacz("--gruppen: 1 bis 4 Gruppen, nicht ", liczba(o.gruppen)));
-    return o.numery.empty() ? wylosowane(s, o, ziarno) : podane(o);
+    return o.numery.empty() ? wylosowane(s, o, ziarno) : podane(s, o);
 }
 
 }  // namespace dreiecke

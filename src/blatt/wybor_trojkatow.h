@@ -16,13 +16,17 @@ inline constexpr int32_t ZADANIA_DOMYSLNIE = 6;   // tasks per group when neithe
 struct WyborTrojkatow {
     std::vector<std::vector<int32_t>> grupy;   // triangle numbers, one list per group, in task order
     std::string blad;                          // German usage error; empty when chosen
+    std::string uwaga;                         // German notice for standard error; empty when none
 };
 
 // Numbers given: group A takes the first share, group B the next, and so on;
 // their count must divide evenly. Otherwise `anzahl` per group drawn with the
 // seed from the triangles that pass the filter: no triangle twice on the sheet
 // while the filter leaves enough, else each group still without repeats and
-// the groups overlapping as little as the shuffle allows.
+// the groups overlapping as little as the shuffle allows, no two asking the
+// same triangle in the same place while there are more triangles than groups
+// (else `uwaga` says so). Entries the loader reports as invalid are never
+// drawn, and a number naming one is a usage error.
 WyborTrojkatow wybierz_trojkaty(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno);
 
 }  // namespace dreiecke

@@ -22,17 +22,24 @@ struct Zadanie {
     RodzajZadania rodzaj;
     int32_t nr;                      // triangle number
     int32_t a1, a2, ha;
-    int32_t g = 0;                   // trapez: the upper base
+    int32_t g = 0;                   // trapez, rechtwinklig: the upper base
     std::vector<Wartosc> gegeben;    // what the task gives
     std::vector<Wartosc> loesung;    // every asked value, with its working
+    int32_t punkte = 0;              // what the task is worth in a test (punkte_zadania)
 };
 
-// The upper base of a trapez task: half the triangle's base, rounded up.
+// The upper base of a trapez or rechtwinklig task: half the triangle's base, rounded up.
 int32_t gorna_podstawa(const WierszTabeli& w);
+
+// Points of a task of this kind: one per asked value, a construction two more
+// (berechnen 7, konstruieren 3, trapez 2, rueckwaerts 5, heron 4,
+// parallelogramm 4, rechtwinklig 4, hoehen 3).
+int32_t punkte_zadania(RodzajZadania rodzaj);
 
 Zadanie zadanie(const WierszTabeli& w, RodzajZadania rodzaj);
 
-// The kind of task number i (from 0): the list in turn; empty, all three in turn.
+// The kind of task number i (from 0): the list in turn; empty, berechnen,
+// konstruieren and trapez in turn.
 RodzajZadania rodzaj_zadania(const std::vector<RodzajZadania>& aufgaben, size_t i);
 
 }  // namespace dreiecke

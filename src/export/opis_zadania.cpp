@@ -30,5 +30,7 @@ Konstrukcja polowa(const Konstrukcja& calosc, int strona) {
 
 Konstrukcja opis_trojkata(const Stan& s) { return polowa(opis_trojk_trap(s), 0); }
 Konstrukcja opis_trapezu(const Stan& s) { return polowa(opis_trojk_trap(s), 1); }
+Konstrukcja opis_trapezu_prostokatnego(const Stan& s, int strona) { return polowa(opis_trap(s), strona); }
+Konstrukcja opis_rownolegloboku(const Stan& s, int strona) { return polowa(opis_rownol(s), strona); }
 
 }  // namespace dreiecke::rysunek

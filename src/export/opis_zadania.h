@@ -1,6 +1,7 @@
 // One figure alone, for a worksheet's solution: the triangle or the trapezoid of
-// the triangle-and-trapezoid construction, each with its own labels. Taken from
-// that construction's description, so the worksheet draws exactly what the
+// the triangle-and-trapezoid construction, a right trapezoid or a
+// parallelogram, each with its own labels. Taken from its construction's
+// description, so the worksheet draws exactly what the
 // .svg picture draws. The record must be prepared as for that construction
 // (przygotuj_jeden in export/eksport_wyboru.h). No I/O.
 #pragma once
@@ -12,5 +13,11 @@ namespace dreiecke::rysunek {
 
 Konstrukcja opis_trojkata(const Stan& s);   // the triangle of selection 3, left of the centre line
 Konstrukcja opis_trapezu(const Stan& s);    // its trapezoid with upper base g_podst[0], right of it
+
+// One of the two right trapezoids (strona 0: over a1 with upper base
+// g_podst[1]; 1: over a2 with g_podst[2]) or of the two parallelograms
+// (0: of a1 and b; 1: of a2 and c), as their constructions draw them.
+Konstrukcja opis_trapezu_prostokatnego(const Stan& s, int strona);
+Konstrukcja opis_rownolegloboku(const Stan& s, int strona);
 
 }  // namespace dreiecke::rysunek

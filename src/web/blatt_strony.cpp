@@ -44,13 +44,17 @@ void numery(const web::Pola& p, OpcjeBlatt& o, web::Bledy& b) {
 void aufgaben(const web::Pola& p, OpcjeBlatt& o, web::Bledy& b) {
     for (const std::string& slowo : slowa(web::tekst(p, "aufgaben"))) {
         bool znane = false;
-        for (const NazwaZadania& z : NAZWY_ZADAN)
-            if (slowo == z.nazwa) {
-                o.aufgaben.push_back(z.rodzaj);
+        for (size_t i = 0; i < NAZWY_RODZAJOW.size(); ++i)
+            if (slowo == NAZWY_RODZAJOW[i]) {
+                o.aufgaben.push_back(static_cast<RodzajZadania>(i));
                 znane = true;
             }
         if (!znane) {
-            b.dodaj("aufgaben", "unbekannte Aufgabenart: " + slowo + " (berechnen, konstruieren oder trapez)");
+            std::string znane_nazwy;
+            for (size_t i = 0; i < NAZWY_RODZAJOW.size(); ++i)
+                znane_nazwy += std::string(i == 0 ? "" : i + 1 == NAZWY_RODZAJOW.size() ? " oder " : ", ") +
+                               NAZWY_RODZAJOW[i];
+            b.dodaj("aufgaben", "unbekannte Aufgabenart: " + slowo + " (" + znane_nazwy + ")");
             return;
         }
     }

@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/polecenie_blatt.h"
 #include "blatt/arkusz.h"
@@ -44,8 +45,12 @@ TEST(DokumentOdt, PakietDlaScislegoCzytnika) {
     testy::TymczasowyFolder folder;
     dreiecke::OpcjeBlatt grupy = testy::losowanie(4, 7, 3);
     grupy.titel = "Dreiecke & Trapeze <8b> – \"Übung\"";
-    const std::pair<const char*, dreiecke::OpcjeBlatt> przypadki[] = {{"numery", testy::numery({6, 38, 120})},
-                                                                      {"grupy", grupy}};
+    dreiecke::OpcjeBlatt punkte = testy::numery({6, 38, 644, 1, 120});
+    using enum dreiecke::RodzajZadania;
+    punkte.aufgaben = {rueckwaerts, heron, parallelogramm, rechtwinklig, hoehen};
+    punkte.punkte = true;
+    const std::pair<const char*, dreiecke::OpcjeBlatt> przypadki[] = {
+        {"numery", testy::numery({6, 38, 120})}, {"grupy", grupy}, {"neue Arten mit Punkten", punkte}};
     for (const auto& [nazwa, o] : przypadki) {
         const fs::path plik = zapisz(folder.sciezka() / nazwa, jako_odt(o));
         const fs::path raport = folder.sciezka() / "raport.txt";
@@ -104,6 +109,102 @@ TEST(DokumentOdt, KonstrukcjaWPodanejSkali) {
     }
     ASSERT_EQ(szerokosci.size(), 3u);
     EXPECT_NEAR(szerokosci[1], 44 * 3.0, 0.002);
+}
+
+// Millimetres per unit as the note states them: "1 cm", "0,5 mm"; two for
+// the two figures when they differ.
+std::vector<double> skale_z_opisu(const std::string& opis) {
+    std::vector<double> mm;
+    const std::regex skala(R"re(([0-9]+(?:,[0-9]+)?) (mm|cm))re");
+    for (auto m = std::sregex_iterator(opis.begin(), opis.end(), skala); m != std::sregex_iterator(); ++m)
+        mm.push_back(std::stod(std::regex_replace((*m)[1].str(), std::regex(","), ".")) * ((*m)[2] == "cm" ? 10 : 1));
+    return mm;
+}
+
+// The other kinds with --punkte (5 + 4 + 4 + 4 + 3 points): each task's
+// points beside its heading and again beside its solution's, the total on
+// the group's page and over its solutions. The parallelograms and the right
+// trapezoids draw both figures, each at the scale its note states (triangle
+// 644's parallelograms at two): each stands ha high between its dots.
+// Without --punkte no point is written.
+TEST(DokumentOdt, NoweRodzajeZPunktami) {
+    testy::TymczasowyFolder folder;
+    dreiecke::OpcjeBlatt o = jako_odt(testy::numery({6, 38, 644, 1, 120}));
+    using enum dreiecke::RodzajZadania;
+    o.aufgaben = {rueckwaerts, heron, parallelogramm, rechtwinklig, hoehen};
+    o.punkte = true;
+    const std::string tresc = czesc(zapisz(folder.sciezka() / "punkte", o), "content.xml");
+
+    std::string punkty;
+    const std::regex naglowek(R"re(>Aufgabe (\d)[^<]*<text:tab/><text:span text:style-name="Punkte">([^<]*)</text:span>)re");
+    for (auto m = std::sregex_iterator(tresc.begin(), tresc.end(), naglowek); m != std::sregex_iterator(); ++m)
+        punkty += (*m)[1].str() + ": " + (*m)[2].str() + "; ";
+    EXPECT_EQ(punkty, "1: 5 Punkte; 2: 4 Punkte; 3: 4 Punkte; 4: 4 Punkte; 5: 3 Punkte; "
+                      "1: 5 Punkte; 2: 4 Punkte; 3: 4 Punkte; 4: 4 Punkte; 5: 3 Punkte; ");
+    const size_t suma = tresc.find("Datum: ________________<text:tab/><text:span text:style-name=\"Punkte\">______ / "
+                                   "20 Punkte</text:span>");
+    EXPECT_LT(suma, tresc.find(">Aufgabe 1<"));
+    EXPECT_GT(tresc.find("Zusammen 20 Punkte"), tresc.find(">Lösungen<"));
+    EXPECT_EQ(czesc(zapisz(folder.sciezka() / "bez", jako_odt(testy::numery({6, 38, 644, 1, 120}))), "content.xml")
+                  .find("Punkte"),
+              std::string::npos);
+
+    auto s = testy::stan_blatt();
+    const dreiecke::Arkusz a = dreiecke::uloz_arkusz(*s, o, 0);
+    const std::regex grupa(R"re(<draw:g [^>]*draw:name="([^"]*)">([\s\S]*?)</draw:g>)re");
+    const std::regex kolo(R"re(<draw:circle [^>]*svg:y="([-0-9.]+)mm" svg:width="[0-9.]+mm" svg:height="([0-9.]+)mm")re");
+    size_t od = tresc.find(">Lösungen<");
+    for (size_t i = 0; i < a.grupy[0].size(); ++i) {
+        const dreiecke::Zadanie& z = a.grupy[0][i];
+        SCOPED_TRACE(i + 1);
+        const size_t koniec = std::min(tresc.find("Loesungstitel", tresc.find("Loesungstitel", od) + 1), tresc.size());
+        const std::string rozwiazanie = tresc.substr(od, koniec - od);
+        od = koniec;
+        const std::string znacznik = " im Maßstab 1 LE ≙ ";
+        const size_t i_opisu = rozwiazanie.find(znacznik);
+        ASSERT_NE(i_opisu, std::string::npos);
+        const std::string opis = rozwiazanie.substr(i_opisu, rozwiazanie.find("</text:p>", i_opisu) - i_opisu);
+        const std::vector<double> skale = skale_z_opisu(opis);
+        std::vector<std::string> nazwy;
+        std::vector<double> wysokosci;
+        for (auto g = std::sregex_iterator(rozwiazanie.begin(), rozwiazanie.end(), grupa); g != std::sregex_iterator();
+             ++g) {
+            nazwy.push_back((*g)[1]);
+            const std::string k = (*g)[2];
+            double y0 = INFINITY, y1 = -INFINITY;
+            for (auto c = std::sregex_iterator(k.begin(), k.end(), kolo); c != std::sregex_iterator(); ++c) {
+                const double y = std::stod((*c)[1]) + std::stod((*c)[2]) / 2;
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+            wysokosci.push_back(y1 - y0);
+        }
+        const std::string nr = std::to_string(i + 1);
+        if (z.rodzaj != parallelogramm && z.rodzaj != rechtwinklig) {
+            EXPECT_EQ(nazwy, std::vector<std::string>{"Figur A" + nr});
+            EXPECT_EQ(skale.size(), 1u) << opis;
+            continue;
+        }
+        EXPECT_EQ(nazwy, (std::vector<std::string>{"Figur A" + nr + ".1", "Figur A" + nr + ".2"}));
+        ASSERT_EQ(wysokosci.size(), 2u);
+        ASSERT_FALSE(skale.empty());
+        for (size_t f = 0; f < 2; ++f)
+            EXPECT_NEAR(wysokosci[f], z.ha * skale[std::min(f, skale.size() - 1)], 0.002) << opis;
+        if (z.nr == 644) {
+            EXPECT_EQ(skale.size(), 2u) << opis;
+        }
+    }
+}
+
+// The command the note names carries the format and the points.
+TEST(DokumentOdt, NotatkaZCalymPoleceniem) {
+    testy::TymczasowyFolder folder;
+    dreiecke::OpcjeBlatt o = jako_odt(testy::losowanie(3, 2024, 2));
+    o.punkte = true;
+    EXPECT_NE(czesc(zapisz(folder.sciezka(), o), "content.xml")
+                  .find("Dieselben Aufgaben wieder mit: dreiecke blatt --anzahl 3 --zufall 2024 --gruppen 2 --punkte "
+                        "--format odt</text:p>"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -54,23 +54,52 @@ protected:
     testy::TymczasowyFolder folder_;
 };
 
+// The other kinds with --punkte: 5 + 4 + 4 + 4 + 3 points; triangle 644's
+// parallelograms at two scales.
+dreiecke::OpcjeBlatt nowe_rodzaje() {
+    dreiecke::OpcjeBlatt o = testy::numery({6, 38, 644, 1, 120});
+    using enum dreiecke::RodzajZadania;
+    o.aufgaben = {rueckwaerts, heron, parallelogramm, rechtwinklig, hoehen};
+    o.punkte = true;
+    return o;
+}
+
 // Pages: each group's tasks from a new page, as in the browser's print (three
 // fit on one unless the construction's answer room is large), then the
-// solutions, each with its figure below its values.
+// solutions, each with its figure below its values. With --punkte the total
+// stands on the group's first page and over its solutions, each task's points
+// beside it there too.
 TEST_F(Libreoffice, WydrukA4StronyITekst) {
     struct Przypadek {
         const char* nazwa;
         dreiecke::OpcjeBlatt o;
         std::vector<int> strony_grup;
         int strony_rozwiazan;
+        const char* suma = nullptr;   // --punkte: the total on each group's first page
     };
     dreiecke::OpcjeBlatt grupy = testy::losowanie(3, 11, 2);
     grupy.titel = "Klasse 8b – Übung";
-    const Przypadek przypadki[] = {{"numery", testy::numery({6, 38, 120}), {1}, 2}, {"grupy", grupy, {2, 1}, 3}};
+    const Przypadek przypadki[] = {{"numery", testy::numery({6, 38, 120}), {1}, 2},
+                                   {"grupy", grupy, {2, 1}, 3},
+                                   {"neue Arten mit Punkten", nowe_rodzaje(), {2}, 2, "/ 20 Punkte"}};
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
         const Dokument d = dokument(p.o, p.nazwa);
         testy::sprawdz_strony(d.pdf, d.arkusz, p.strony_grup, p.strony_rozwiazan, folder_.sciezka());
+        if (!p.suma) continue;
+        EXPECT_NE(testy::strona_pdf(d.pdf, 1, folder_.sciezka()).find(p.suma), std::string::npos);
+        std::string rozwiazania;
+        for (int s = 3; s <= 4; ++s) rozwiazania += testy::strona_pdf(d.pdf, s, folder_.sciezka()) + " ";
+        EXPECT_NE(rozwiazania.find("Zusammen 20 Punkte"), std::string::npos) << rozwiazania;
+        // Each solution's points between its head and its values.
+        for (size_t i = 0; i < d.arkusz.grupy[0].size(); ++i) {
+            const dreiecke::Zadanie& z = d.arkusz.grupy[0][i];
+            const size_t glowa = rozwiazania.find("Aufgabe " + std::to_string(i + 1) + " (Dreieck");
+            ASSERT_NE(glowa, std::string::npos) << i;
+            const size_t nastepna = rozwiazania.find("Aufgabe " + std::to_string(i + 2) + " (Dreieck", glowa);
+            EXPECT_TRUE(testy::zawiera(rozwiazania.substr(glowa, nastepna - glowa), std::to_string(z.punkte) + " Punkte"))
+                << i;
+        }
     }
 }
 
@@ -117,6 +146,35 @@ std::vector<Px> konstrukcja(const dreiecke::Zadanie& z, double mm, bool odbita) 
     return p;
 }
 
+// The pages of the PDF from `od` to `do_`, rendered at 10 pixels to the millimetre.
+std::vector<testy::Obraz> strony_png(const Dokument& d, int od, int do_, const fs::path& robocze) {
+    std::vector<testy::Obraz> strony;
+    for (int nr = od; nr <= do_; ++nr) {
+        const fs::path png = d.pdf.parent_path() / ("strona" + std::to_string(nr));
+        testy::wyjscie("pdftoppm -f " + std::to_string(nr) + " -l " + std::to_string(nr) +
+                           " -r 254 -gray -png -singlefile '" + d.pdf.string() + "' '" + png.string() + "'",
+                       robocze);
+        strony.push_back(testy::czytaj_obraz(png.string() + ".png"));
+        EXPECT_NEAR(strony.back().szer, 2100, 2);
+        EXPECT_NEAR(strony.back().wys, 2970, 2);
+    }
+    return strony;
+}
+
+// Where on the pages the figure is drawn whole: the page's index and its origin.
+std::optional<std::pair<size_t, Px>> gdzie(const std::vector<testy::Obraz>& strony, const std::vector<Px>& f) {
+    for (size_t s = 0; s < strony.size(); ++s)
+        if (const auto p = testy::znajdz_figure(strony[s], f)) return std::pair{s, *p};
+    return std::nullopt;
+}
+
+std::string content_xml(const Dokument& d, const fs::path& robocze) {
+    return testy::wyjscie(
+        "python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(\"content.xml\"))' '" +
+            d.odt.string() + "'",
+        robocze);
+}
+
 // The solution pages rendered at 10 pixels to the millimetre: every figure
 // of the document stands drawn on one of them, its dots and segments where
 // its shapes say; the construction (triangle 38, set at the scale its task
@@ -124,30 +182,12 @@ std::vector<Px> konstrukcja(const dreiecke::Zadanie& z, double mm, bool odbita) 
 // edge, is a at that scale within half a millimetre.
 TEST_F(Libreoffice, RysunkiNaSwoichMiejscachIWSkali) {
     const Dokument d = dokument(testy::numery({6, 38, 120}), "skala");
-    std::vector<testy::Obraz> strony;
-    for (const int nr : {2, 3}) {
-        const fs::path png = d.pdf.parent_path() / ("strona" + std::to_string(nr));
-        testy::wyjscie("pdftoppm -f " + std::to_string(nr) + " -l " + std::to_string(nr) +
-                           " -r 254 -gray -png -singlefile '" + d.pdf.string() + "' '" + png.string() + "'",
-                       folder_.sciezka());
-        strony.push_back(testy::czytaj_obraz(png.string() + ".png"));
-        ASSERT_NEAR(strony.back().szer, 2100, 2);
-        ASSERT_NEAR(strony.back().wys, 2970, 2);
-    }
-    const std::string tresc = testy::wyjscie(
-        "python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(\"content.xml\"))' '" +
-            d.odt.string() + "'",
-        folder_.sciezka());
-    const auto figury = figury_dokumentu(tresc);
+    const std::vector<testy::Obraz> strony = strony_png(d, 2, 3, folder_.sciezka());
+    const auto figury = figury_dokumentu(content_xml(d, folder_.sciezka()));
     ASSERT_EQ(figury.size(), 3u);
-    const auto gdzie = [&](const std::vector<Px>& f) -> std::optional<std::pair<size_t, Px>> {
-        for (size_t s = 0; s < strony.size(); ++s)
-            if (const auto p = testy::znajdz_figure(strony[s], f)) return std::pair{s, *p};
-        return std::nullopt;
-    };
     for (const auto& f : figury) {
         EXPECT_GE(f.size(), 4u + 3u * 9u);   // the dots and three segments at least
-        EXPECT_TRUE(gdzie(f)) << "a figure is not drawn";
+        EXPECT_TRUE(gdzie(strony, f)) << "a figure is not drawn";
     }
 
     // The scale as the task page prints it.
@@ -161,7 +201,7 @@ TEST_F(Libreoffice, RysunkiNaSwoichMiejscachIWSkali) {
     ASSERT_EQ(z.rodzaj, dreiecke::RodzajZadania::konstruieren);
     std::optional<std::pair<size_t, Px>> znaleziona;
     for (const bool odbita : {false, true})
-        if (!znaleziona) znaleziona = gdzie(konstrukcja(z, mm, odbita));
+        if (!znaleziona) znaleziona = gdzie(strony, konstrukcja(z, mm, odbita));
     ASSERT_TRUE(znaleziona) << "the construction is not drawn at 1 LE = " << mm << " mm";
     const auto& [s, poczatek] = *znaleziona;
     const testy::Obraz& o = strony[s];
@@ -172,6 +212,16 @@ TEST_F(Libreoffice, RysunkiNaSwoichMiejscachIWSkali) {
     while (prawy + 1 < static_cast<long>(o.szer) && ciemny(prawy + 1)) ++prawy;
     const double podstawa_mm = static_cast<double>(prawy + 1 - lewy) / PX_NA_MM;
     EXPECT_NEAR(podstawa_mm, (z.a1 + z.a2) * mm + 2 * dreiecke::rysunek::SVG_PROMIEN_MM, 0.5);
+}
+
+// The other kinds' figures, the two-figure tasks' side by side: all seven
+// drawn on the solution pages where their shapes say.
+TEST_F(Libreoffice, RysunkiNowychRodzajow) {
+    const Dokument d = dokument(nowe_rodzaje(), "nowe");
+    const std::vector<testy::Obraz> strony = strony_png(d, 3, 4, folder_.sciezka());
+    const auto figury = figury_dokumentu(content_xml(d, folder_.sciezka()));
+    ASSERT_EQ(figury.size(), 7u);
+    for (size_t i = 0; i < figury.size(); ++i) EXPECT_TRUE(gdzie(strony, figury[i])) << "figure " << i << " is not drawn";
 }
 #endif
 

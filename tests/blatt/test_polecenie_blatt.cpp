@@ -43,7 +43,83 @@ TEST_F(PolecenieBlatt, BezTytuluDomyslnyIZiarnoNaStronieRozwiazan) {
     EXPECT_EQ(uruchom(testy::losowanie(2, 77)), 0);
     const std::string html = testy::czytaj_plik(plik());
     EXPECT_NE(html.find("<h1>Dreiecke mit ganzzahligen Seiten</h1>"), std::string::npos);
-    EXPECT_NE(html.find("Dieselben Aufgaben wieder mit --zufall 77."), std::string::npos);
+    EXPECT_NE(html.find("Dieselben Aufgaben wieder mit: dreiecke blatt --anzahl 2 --zufall 77</p>"), std::string::npos);
+}
+
+// The note names every option that shapes the sheet, the heading quoted for
+// the shell and escaped for the page (the built program runs it again in the
+// end-to-end test).
+TEST_F(PolecenieBlatt, NotatkaPodajeCalePolecenie) {
+    dreiecke::OpcjeBlatt o = testy::losowanie(3, 55, 2);
+    o.titel = "8b's \"Test\" & <Trapez>";
+    o.aufgaben = {dreiecke::RodzajZadania::trapez, dreiecke::RodzajZadania::berechnen};
+    o.filtr.od = 10;
+    o.filtr.do_ = 700;
+    o.filtr.ha = 12;
+    EXPECT_EQ(uruchom(o), 0) << bledy_.str();
+    EXPECT_NE(testy::czytaj_plik(plik()).find(
+                  "Dieselben Aufgaben wieder mit: dreiecke blatt --anzahl 3 --zufall 55 --gruppen 2 --aufgaben "
+                  "trapez,berechnen --von 10 --bis 700 --ha 12 --titel '8b'\\''s &quot;Test&quot; &amp; &lt;Trapez&gt;'</p>"),
+              std::string::npos);
+}
+
+// --punkte: each task's points beside its heading and again in the
+// solutions, the group's total on its first page and above its solutions.
+// Without it the page says nothing of points.
+TEST_F(PolecenieBlatt, PunkteTylkoNaZadanie) {
+    dreiecke::OpcjeBlatt o = testy::numery({6, 38, 120, 1});
+    o.gruppen = 2;
+    o.aufgaben = {dreiecke::RodzajZadania::konstruieren, dreiecke::RodzajZadania::rueckwaerts};
+    EXPECT_EQ(uruchom(o), 0);
+    const std::string bez = testy::czytaj_plik(plik());
+    EXPECT_EQ(bez.find("Punkt"), std::string::npos);
+    EXPECT_EQ(bez.find("punkte"), std::string::npos);
+
+    o.punkte = true;
+    EXPECT_EQ(uruchom(o), 0);
+    const std::string html = testy::czytaj_plik(plik());
+    for (const char* tekst :
+         {"Datum: ________________<span class=\"punkte\">______ / 8 Punkte</span></p>\n",
+          "<h2>Aufgabe 1<span class=\"punkte\">3 Punkte</span></h2>", "<h2>Aufgabe 2<span class=\"punkte\">5 Punkte</span></h2>",
+          "<p class=\"hinweis\">Zusammen 8 Punkte</p>",
+          "<h3>Aufgabe 2 (Dreieck Nr. 1)<span class=\"punkte\">5 Punkte</span></h3>", ".punkte { float: right;"})
+        EXPECT_NE(html.find(tekst), std::string::npos) << tekst;
+    // Twice the total (one per group on its first page, one above its solutions), and each task twice.
+    size_t ile = 0;
+    for (size_t i = html.find("/ 8 Punkte"); i != std::string::npos; i = html.find("/ 8 Punkte", i + 1)) ++ile;
+    EXPECT_EQ(ile, 2u);
+    ile = 0;
+    for (size_t i = html.find("class=\"punkte\""); i != std::string::npos; i = html.find("class=\"punkte\"", i + 1)) ++ile;
+    EXPECT_EQ(ile, 2u + 4u * 2u);
+    // Apart from the points, the same page.
+    std::string ohne = html;
+    for (const std::string& weg : {std::string(".punkte { float: right; font-weight: normal; margin-left: 3mm; }\n"),
+                                   std::string("<p class=\"hinweis\">Zusammen 8 Punkte</p>\n")})
+        for (size_t i = ohne.find(weg); i != std::string::npos; i = ohne.find(weg)) ohne.erase(i, weg.size());
+    for (size_t i = ohne.find("<span class=\"punkte\">"); i != std::string::npos; i = ohne.find("<span class=\"punkte\">"))
+        ohne.erase(i, ohne.find("</span>", i) + 7 - i);
+    EXPECT_EQ(ohne, bez);
+}
+
+// Fewer triangles than groups: the sheet is written, standard error says why
+// the groups are alike.
+TEST_F(PolecenieBlatt, UwagaGdyGrupyTakieSame) {
+    dreiecke::OpcjeBlatt o = testy::losowanie(1, 3, 2);
+    o.filtr.od = o.filtr.do_ = 6;
+    EXPECT_EQ(uruchom(o), 0);
+    EXPECT_EQ(wy_.str(), plik().string() + "\n");
+    EXPECT_EQ(bledy_.str(), "dreiecke blatt: Hinweis: die Filter lassen nur 1 Dreieck für 2 Gruppen übrig: Gruppen "
+                            "haben dieselben Aufgaben in derselben Reihenfolge\n");
+    EXPECT_TRUE(fs::exists(plik()));
+}
+
+// A heading with control characters and bytes that are no UTF-8 still gives
+// a page that is valid UTF-8.
+TEST_F(PolecenieBlatt, TytulZeZnakamiSterujacymi) {
+    dreiecke::OpcjeBlatt o = testy::numery({6});
+    o.titel = "a\x01" "b\x0b" "c\xff";
+    EXPECT_EQ(uruchom(o), 0);
+    EXPECT_NE(testy::czytaj_plik(plik()).find("<h1>a\uFFFDb\uFFFDc\uFFFD</h1>"), std::string::npos);
 }
 
 TEST_F(PolecenieBlatt, BladWywolaniaNicNieZapisuje) {

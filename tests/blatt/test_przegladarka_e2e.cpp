@@ -83,15 +83,30 @@ TEST_F(Przegladarka, WydrukA4StronyITekst) {
         dreiecke::OpcjeBlatt o;
         std::vector<int> strony_grup;   // task pages of each group
         int strony_rozwiazan;
+        const char* suma = nullptr;     // --punkte: the total on each group's first page
     };
     dreiecke::OpcjeBlatt grupy = testy::losowanie(3, 11, 2);
     grupy.titel = "Klasse 8b – Übung";
-    const Przypadek przypadki[] = {{"numery", testy::numery({6, 38, 120}), {1}, 1}, {"grupy", grupy, {2, 1}, 3}};
+    // The other kinds with points: 5 + 4 + 4 + 4 + 3; the parallelograms of
+    // triangle 644 at two scales, both drawn.
+    dreiecke::OpcjeBlatt nowe = testy::numery({6, 38, 120, 1, 644});
+    using enum dreiecke::RodzajZadania;
+    nowe.aufgaben = {rueckwaerts, heron, parallelogramm, rechtwinklig, hoehen};
+    nowe.punkte = true;
+    const Przypadek przypadki[] = {{"numery", testy::numery({6, 38, 120}), {1}, 1},
+                                   {"grupy", grupy, {2, 1}, 3},
+                                   {"neue Arten mit Punkten", nowe, {2}, 3, "/ 20 Punkte"}};
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
         const Wydruk w = arkusz(p.o, p.nazwa);
         const fs::path plik = pdf(w);
         testy::sprawdz_strony(plik, w.arkusz, p.strony_grup, p.strony_rozwiazan, folder_.sciezka());
+        if (p.suma) {
+            for (size_t g = 0, pierwsza = 1; g < p.strony_grup.size(); pierwsza += static_cast<size_t>(p.strony_grup[g++])) {
+                EXPECT_NE(testy::strona_pdf(plik, static_cast<int>(pierwsza), folder_.sciezka()).find(p.suma),
+                          std::string::npos);
+            }
+        }
     }
 }
 
@@ -179,6 +194,62 @@ TEST_F(Przegladarka, RysunkiWydrukowaneWPodanejSkali) {
     for (const auto& f : figury) EXPECT_TRUE(figura_na_obrazie(o, f)) << "a figure is not at its scale";
 }
 #endif
+
+// The widths of the word "Aufgabe" in the PDF, in points (pdftotext's boxes).
+std::vector<double> szerokosci_aufgabe(const std::string& bbox) {
+    std::vector<double> w;
+    const std::regex slowo(R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">Aufgabe</word>)re");
+    for (auto it = std::sregex_iterator(bbox.begin(), bbox.end(), slowo); it != std::sregex_iterator(); ++it)
+        w.push_back(std::stod((*it)[2]) - std::stod((*it)[1]));
+    return w;
+}
+
+// A heading wider than the page body would make the browser shrink the whole
+// page, and the constructions would no longer be at their stated scale: every
+// heading wraps, so "Aufgabe" prints as large as under a short heading.
+TEST_F(Przegladarka, DlugiTytulNieZmniejszaStrony) {
+    const std::vector<double> wzor = szerokosci_aufgabe(
+        wyjscie("pdftotext -bbox '" + pdf(arkusz(testy::numery({6, 38, 120}), "wzor")).string() + "' -"));
+    // Three task headings, then three solution headings (smaller).
+    ASSERT_EQ(wzor.size(), 6u);
+    struct Przypadek {
+        const char* nazwa;
+        std::string titel;
+    };
+    const std::string slowo300(300, 'W');
+    const Przypadek przypadki[] = {{"one long word", "Dreiecksberechnungswiederholungsaufgabenblatt"},
+                                   {"300 characters unbroken", slowo300},
+                                   {"a long word among short ones", "Klasse 8b: " + slowo300 + " – Übung"}};
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        dreiecke::OpcjeBlatt o = testy::numery({6, 38, 120, 6, 38, 120});
+        o.gruppen = 2;
+        o.titel = p.titel;
+        const Wydruk w = arkusz(o, std::string("lang") + std::to_string(&p - przypadki));
+        const fs::path plik = pdf(w);
+        const std::vector<double> szer = szerokosci_aufgabe(wyjscie("pdftotext -bbox '" + plik.string() + "' -"));
+        ASSERT_EQ(szer.size(), 12u);
+        for (size_t i = 0; i < szer.size(); ++i) {
+            const double oczekiwana = wzor[i < 6 ? 0 : 3];
+            EXPECT_NEAR(szer[i], oczekiwana, oczekiwana * 0.002) << "Aufgabe " << i;
+        }
+#ifdef DREIECKE_PNG
+        // The first solution's figure at its scale on the first solution page.
+        int strona_rozwiazan = 0;
+        for (int n = 1; n <= 8 && strona_rozwiazan == 0; ++n)
+            if (testy::strona_pdf(plik, n, folder_.sciezka()).rfind("Lösungen", 0) == 0) strona_rozwiazan = n;
+        ASSERT_GT(strona_rozwiazan, 0);
+        const fs::path png = w.plik.parent_path() / "loesungen";
+        const std::string nr = std::to_string(strona_rozwiazan);
+        wyjscie("pdftoppm -f " + nr + " -l " + nr + " -r 254 -gray -png -singlefile '" + plik.string() + "' '" +
+                png.string() + "'");
+        const Obraz obraz = testy::czytaj_obraz(png.string() + ".png");
+        const auto figury = wierzcholki(w.html, 10.0);
+        ASSERT_EQ(figury.size(), 6u);
+        EXPECT_TRUE(figura_na_obrazie(obraz, figury[0])) << "the first solution's figure is not at its scale";
+#endif
+    }
+}
 
 }  // namespace
 #endif

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <regex>
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "blatt/arkusz.h"
 #include "blatt/katalog_blatt.h"
@@ -136,20 +138,38 @@ TEST(RysunekZadania, PodstawaWPodanejSkali) {
         {6, RodzajZadania::berechnen, "P00", "P20", 14, "3 mm"},       // 14 × 12 beside the values
         {6, RodzajZadania::trapez, "P01", "P31", 21, "3 mm"},          // (14 + 7) × 12
         {120, RodzajZadania::trapez, "P01", "P31", 65, "0,5 mm"},      // (43 + 22) × 60: 1 mm is 60 mm high
+        // Two figures, the first's ids after "x-1-", the second's after "x-2-", each
+        // at its own scale. Parallelograms 10 × 12 (4 mm is 48 mm high) and
+        // 18 × 12 (4 mm is 72 mm wide).
+        {6, RodzajZadania::parallelogramm, "1-P10", "1-P20", 5, "3 mm"},
+        {6, RodzajZadania::parallelogramm, "2-P21", "2-P31", 9, "3 mm"},
+        // 22 × 60 and 64 × 60: 1 mm is 60 mm high.
+        {120, RodzajZadania::parallelogramm, "2-P21", "2-P31", 32, "0,5 mm"},
+        // 18 × 40 and 396 × 40: at one scale the first would be 2 mm wide.
+        {644, RodzajZadania::parallelogramm, "1-P10", "1-P20", 9, "1 mm (Parallelogramm 1) und 0,1 mm (Parallelogramm 2)"},
+        {644, RodzajZadania::parallelogramm, "2-P21", "2-P31", 198, "1 mm (Parallelogramm 1) und 0,1 mm (Parallelogramm 2)"},
+        // Right trapezoids (5 + 7) × 12 and (9 + 7) × 12: 4 mm is 48 mm high.
+        {6, RodzajZadania::rechtwinklig, "1-P00", "1-P20", 12, "3 mm"},
+        {6, RodzajZadania::rechtwinklig, "2-P01", "2-P21", 16, "3 mm"},
+        {38, RodzajZadania::heron, "P00", "P20", 44, "1,5 mm"},        // 44 × 12: 2 mm is 88 mm wide
     };
     const auto s = testy::stan_blatt();
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nr);
         const auto roboczy = std::make_unique<dreiecke::Stan>(*s);
         const dreiecke::RysunekZadania rys = dreiecke::rysunek_zadania(*roboczy, zadanie_nr(*s, p.nr, p.rodzaj), "x-");
-        const std::string& svg = rys.svg;
-        EXPECT_EQ(svg.rfind("<svg", 0), 0u);
+        EXPECT_EQ(rys.svg.rfind("<svg", 0), 0u);
+        // The picture that holds the two points.
+        const size_t poczatek = rys.svg.rfind("<svg", rys.svg.find(std::string("id=\"x-") + p.od + "\""));
+        const std::string svg = rys.svg.substr(poczatek, rys.svg.find("</svg>", poczatek) - poczatek);
         EXPECT_EQ(rys.skala, p.skala);
         const Wydruk w = wydruk(svg);
         const std::string od = std::string(R"re(<circle id="x-)re") + p.od + R"re(" cx="([^"]+)")re";
         const std::string do_ = std::string(R"re(<circle id="x-)re") + p.do_ + R"re(" cx="([^"]+)")re";
         const double dl_mm = std::abs(liczba(svg, do_) - liczba(svg, od)) * w.mm_na_jednostke;
-        EXPECT_NEAR(dl_mm, p.dlugosc * rys.mm_na_jednostke, 0.01) << rys.skala;
+        const size_t figura = std::string(p.od).rfind("2-", 0) == 0 ? 1 : 0;
+        ASSERT_LT(figura, rys.figury.size());
+        EXPECT_NEAR(dl_mm, p.dlugosc * rys.figury[figura].mm_na_jednostke, 0.01) << rys.skala;
     }
 }
 
@@ -181,6 +201,27 @@ TEST(RysunekZadania, SkalaZListyNauczycieli) {
 // prints at least 50 mm long, the picture is cropped to the figure (or to the
 // narrowest label column) and fits the sheet's 174 mm, its labels print at
 // least 2.5 mm high and stand above the figure.
+// The figures of a task, width and height in length units as worked out from
+// the triangle: the triangle a × ha, the trapezoid (a + g) × ha, the
+// parallelograms 2 a1 × ha and 2 a2 × ha, the right trapezoids (a1 + g) × ha
+// and (a2 + g) × ha.
+std::vector<std::array<double, 2>> rozmiary(const dreiecke::WierszTabeli& w, const dreiecke::Zadanie& z) {
+    const double ha = w.ha;
+    switch (z.rodzaj) {
+        case dreiecke::RodzajZadania::trapez: return {{1.0 * w.t.bok_a + z.g, ha}};
+        case dreiecke::RodzajZadania::parallelogramm: return {{2.0 * w.a1, ha}, {2.0 * w.a2, ha}};
+        case dreiecke::RodzajZadania::rechtwinklig: return {{1.0 * w.a1 + z.g, ha}, {1.0 * w.a2 + z.g, ha}};
+        default: return {{1.0 * w.t.bok_a, ha}};
+    }
+}
+
+std::vector<std::string> obrazy(const std::string& svg) {
+    std::vector<std::string> w;
+    for (size_t i = svg.find("<svg"); i != std::string::npos; i = svg.find("<svg", i + 1))
+        w.push_back(svg.substr(i, svg.find("</svg>", i) - i));
+    return w;
+}
+
 TEST(RysunekZadania, KazdyTrojkatKatalogu) {
     using dreiecke::RodzajZadania;
     const auto s = testy::stan_blatt();
@@ -188,40 +229,69 @@ TEST(RysunekZadania, KazdyTrojkatKatalogu) {
     size_t rysunki = 0;
     double najkrotsza = INFINITY;
     for (const dreiecke::WierszTabeli& wiersz : dreiecke::wiersze_tabeli(*s, {})) {
-        for (const RodzajZadania rodzaj : {RodzajZadania::berechnen, RodzajZadania::konstruieren, RodzajZadania::trapez}) {
+        for (size_t r = 0; r < dreiecke::NAZWY_RODZAJOW.size(); ++r) {
+            const auto rodzaj = static_cast<RodzajZadania>(r);
             const dreiecke::Zadanie z = dreiecke::zadanie(wiersz, rodzaj);
             const dreiecke::RysunekZadania rys = dreiecke::rysunek_zadania(*roboczy, z, "x-");
-            const std::string nazwa = std::to_string(z.nr) + " " + std::to_string(static_cast<int>(rodzaj));
+            const std::string nazwa = std::to_string(z.nr) + " " + dreiecke::nazwa_rodzaju(rodzaj);
             const dreiecke::MiejsceRysunku m =
                 rodzaj == RodzajZadania::konstruieren ? dreiecke::MIEJSCE_KONSTRUKCJI : dreiecke::MIEJSCE_ILUSTRACJI;
-            // Its extent in length units: the base and the height as given.
-            const double szer = rodzaj == RodzajZadania::trapez ? wiersz.t.bok_a + z.g : wiersz.t.bok_a;
-            ASSERT_NEAR(rys.szer, szer, 1e-9) << nazwa;
-            ASSERT_NEAR(rys.wys, wiersz.ha, 1e-9) << nazwa;
-            const double mm = rys.mm_na_jednostke;
-            const auto i = std::find(dreiecke::SKALE_ZADAN.begin(), dreiecke::SKALE_ZADAN.end(), mm);
-            ASSERT_NE(i, dreiecke::SKALE_ZADAN.end()) << nazwa;
-            EXPECT_TRUE(szer * mm <= m.szer && wiersz.ha * mm <= m.wys) << nazwa;
-            if (i != dreiecke::SKALE_ZADAN.begin()) {
-                EXPECT_TRUE(szer * i[-1] > m.szer || wiersz.ha * i[-1] > m.wys) << nazwa << ": a larger scale fits";
-            }
-            if (rodzaj == RodzajZadania::konstruieren) najkrotsza = std::min(najkrotsza, std::max(szer, 1.0 * wiersz.ha) * mm);
+            const auto figury = rozmiary(wiersz, z);
+            const std::vector<std::string> svg = obrazy(rys.svg);
+            ASSERT_EQ(svg.size(), figury.size()) << nazwa;
+            ASSERT_EQ(rys.figury.size(), figury.size()) << nazwa;
+            ASSERT_NEAR(rys.szer, figury[0][0], 1e-9) << nazwa;
+            ASSERT_NEAR(rys.wys, figury[0][1], 1e-9) << nazwa;
+            EXPECT_EQ(rys.mm_na_jednostke, rys.figury[0].mm_na_jednostke) << nazwa;
+            if (rodzaj == RodzajZadania::konstruieren)
+                najkrotsza = std::min(najkrotsza, std::max(figury[0][0], figury[0][1]) * rys.mm_na_jednostke);
 
-            const Wydruk w = wydruk(rys.svg);
-            EXPECT_NEAR((w.x1 - w.x0), szer * mm, 0.01) << nazwa;
-            EXPECT_NEAR((w.y1 - w.y0), wiersz.ha * mm, 0.01) << nazwa;
-            const double rama = 2 * (dreiecke::rysunek::SVG_MARGINES_MM + dreiecke::rysunek::SVG_PROMIEN_MM);
-            EXPECT_LE(w.szer, std::max(dreiecke::RYSUNEK_MIN_SZEROKOSC_MM, szer * mm + rama) + 0.1) << nazwa;
-            EXPECT_LE(w.szer, 174.0) << nazwa;
-            EXPECT_GE(w.napisy, 2u) << nazwa;
-            EXPECT_GE(w.pismo_min, dreiecke::RYSUNEK_PISMO_MIN_MM - 1e-6) << nazwa;
-            EXPECT_LT(w.dol_napisow, w.y0 - dreiecke::rysunek::SVG_PROMIEN_MM) << nazwa;
-            EXPECT_LE(w.y1 + rama / 2, w.wys + 0.1) << nazwa;
-            ++rysunki;
+            for (size_t f = 0; f < figury.size(); ++f) {
+                const auto [szer, wys] = figury[f];
+                ASSERT_NEAR(rys.figury[f].szer, szer, 1e-9) << nazwa;
+                ASSERT_NEAR(rys.figury[f].wys, wys, 1e-9) << nazwa;
+                // The largest scale of the list at which the figure fits.
+                const double mm = rys.figury[f].mm_na_jednostke;
+                const auto i = std::find(dreiecke::SKALE_ZADAN.begin(), dreiecke::SKALE_ZADAN.end(), mm);
+                ASSERT_NE(i, dreiecke::SKALE_ZADAN.end()) << nazwa;
+                EXPECT_TRUE(szer * mm <= m.szer && wys * mm <= m.wys) << nazwa;
+                if (i != dreiecke::SKALE_ZADAN.begin()) {
+                    EXPECT_TRUE(szer * i[-1] > m.szer || wys * i[-1] > m.wys) << nazwa << ": a larger scale fits";
+                }
+                const Wydruk w = wydruk(svg[f]);
+                EXPECT_NEAR((w.x1 - w.x0), szer * mm, 0.01) << nazwa;
+                EXPECT_NEAR((w.y1 - w.y0), wys * mm, 0.01) << nazwa;
+                const double rama = 2 * (dreiecke::rysunek::SVG_MARGINES_MM + dreiecke::rysunek::SVG_PROMIEN_MM);
+                EXPECT_LE(w.szer, std::max(dreiecke::RYSUNEK_MIN_SZEROKOSC_MM, szer * mm + rama) + 0.1) << nazwa;
+                EXPECT_LE(w.szer, 174.0) << nazwa;
+                EXPECT_GE(w.napisy, 2u) << nazwa;
+                EXPECT_GE(w.pismo_min, dreiecke::RYSUNEK_PISMO_MIN_MM - 1e-6) << nazwa;
+                EXPECT_LT(w.dol_napisow, w.y0 - dreiecke::rysunek::SVG_PROMIEN_MM) << nazwa;
+                EXPECT_LE(w.y1 + rama / 2, w.wys + 0.1) << nazwa;
+                ++rysunki;
+            }
+            if (::testing::Test::HasFailure()) return;
         }
     }
-    EXPECT_EQ(rysunki, 3u * dreiecke::LICZBA_TROJKATOW);
+    // One figure for six kinds, two for the parallelograms and the right trapezoids.
+    EXPECT_EQ(rysunki, 10u * dreiecke::LICZBA_TROJKATOW);
     EXPECT_GE(najkrotsza, 50.0);
+}
+
+// The ids of the two figures of one task stay apart.
+TEST(RysunekZadania, DwieFiguryRozneId) {
+    const auto s = testy::stan_blatt();
+    const auto roboczy = std::make_unique<dreiecke::Stan>(*s);
+    for (const auto rodzaj : {dreiecke::RodzajZadania::parallelogramm, dreiecke::RodzajZadania::rechtwinklig}) {
+        const std::string svg = dreiecke::rysunek_zadania(*roboczy, zadanie_nr(*s, 6, rodzaj), "x-").svg;
+        std::set<std::string> id;
+        size_t ile = 0;
+        const std::regex wzor(R"re( id="([^"]+)")re");
+        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), wzor); it != std::sregex_iterator(); ++it, ++ile)
+            id.insert((*it)[1]);
+        EXPECT_GT(ile, 10u);
+        EXPECT_EQ(id.size(), ile);
+    }
 }
 
 }  // namespace

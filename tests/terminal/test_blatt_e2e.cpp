@@ -4,9 +4,13 @@
 // nothing left behind in either case.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "terminal/pliki_eksport.h"
@@ -87,6 +91,11 @@ TEST_F(BlattProgramu, BladWywolaniaStatus2NicNieZapisuje) {
         {{"blatt", "6", "974"}, "Dreiecksnummer nicht zwischen 1 und 973: 974"},
         {{"blatt", "--anzahl", "5", "--ha", "4", "--ganze-hoehen"}, "die Filter lassen"},
         {{"blatt", "--aufgaben", "zeichnen"}, "unbekannte Aufgabenart: zeichnen"},
+        // Filter values equal to the defaults are still filters.
+        {{"blatt", "6", "--von", "1", "--bis", "973"}, "wählen nur mit --anzahl aus"},
+        // One range for --anzahl, whichever side it misses.
+        {{"blatt", "--anzahl", "0"}, "Anzahl nicht zwischen 1 und 973: 0"},
+        {{"blatt", "--anzahl", "974"}, "Anzahl nicht zwischen 1 und 973: 974"},
         {{"blatt", "6", "--format", "pdf"}, "unbekanntes Format: pdf"},
         {{"blatt", "6", "974", "--format", "odt"}, "Dreiecksnummer nicht zwischen 1 und 973: 974"},
     };
@@ -103,6 +112,76 @@ TEST_F(BlattProgramu, BladWywolaniaStatus2NicNieZapisuje) {
         EXPECT_EQ(pliki_w(folder_.sciezka()), std::set<std::string>{"ziel"});
         EXPECT_EQ(pliki_w(ziel()), std::set<std::string>{});
     }
+}
+
+// --aufgaben takes one comma list; the numbers after it are the triangles.
+TEST_F(BlattProgramu, AufgabenNiePochlaniaNumerow) {
+    const WynikWywolania w =
+        wywolaj(folder_.sciezka(), {"--ziel", "ziel", "blatt", "--aufgaben", "trapez", "6", "--aufgaben", "berechnen", "38"});
+    ASSERT_TRUE(w.zakonczony);
+    EXPECT_EQ(w.kod, 0) << w.bledy;
+    const std::string html = czytaj_plik(ziel() / "arbeitsblatt.html");
+    for (const char* tekst : {"a1 = 5, a2 = 9, ha = 12 und g = 7", "a1 = 35, a2 = 9 und ha = 12", "Dreieck Nr. 38"})
+        EXPECT_NE(html.find(tekst), std::string::npos) << tekst;
+}
+
+// A catalogue whose entry 5 is 1;1;1: naming it is a usage error, and a draw
+// of the whole catalogue finds one triangle too few.
+TEST_F(BlattProgramu, BlednyWpisKataloguNieNaArkusz) {
+    kopiuj_katalog(folder_.sciezka());
+    for (const char* nazwa : {"bok_a1.txt", "bok_a2.txt", "wys_ha.txt"}) {
+        const fs::path plik = folder_.sciezka() / "Daten" / nazwa;
+        std::istringstream wiersze(czytaj_plik(plik));
+        std::string t, wiersz;
+        for (int nr = 1; std::getline(wiersze, wiersz); ++nr) {
+            t += nr == 5 ? std::string("1;") : wiersz;
+            t += '\n';
+        }
+        zapisz_plik(plik, t);
+    }
+    const struct {
+        std::vector<std::string> argumenty;
+        const char* tekst;
+    } przypadki[] = {{{"blatt", "5", "--aufgaben", "berechnen"}, "Dreieck 5: der Eintrag im Katalog ist kein gültiges Dreieck"},
+                     {{"blatt", "--anzahl", "973", "--zufall", "9"}, "die Filter lassen 972 Dreiecke übrig"}};
+    for (const auto& p : przypadki) {
+        std::vector<std::string> argumenty = {"--daten", "Daten", "--ziel", "ziel"};
+        argumenty.insert(argumenty.end(), p.argumenty.begin(), p.argumenty.end());
+        const WynikWywolania w = wywolaj(folder_.sciezka(), argumenty);
+        ASSERT_TRUE(w.zakonczony);
+        EXPECT_EQ(w.kod, 2) << w.bledy;
+        EXPECT_NE(w.bledy.find(p.tekst), std::string::npos) << w.bledy;
+        EXPECT_EQ(pliki_w(ziel()), std::set<std::string>{});
+    }
+}
+
+// The command the solution page names makes the same sheet again, byte for
+// byte, when a shell runs it.
+TEST_F(BlattProgramu, PolecenieZNotatkiDajeTenSamArkusz) {
+    const WynikWywolania w = wywolaj(folder_.sciezka(), {"--ziel", "ziel", "blatt", "--anzahl", "3", "--gruppen", "2",
+                                                         "--zufall", "55", "--aufgaben", "trapez,heron", "--punkte", "--von",
+                                                         "10", "--bis", "700", "--titel", "8b's \"Test\" & <$HOME>"});
+    ASSERT_TRUE(w.zakonczony);
+    ASSERT_EQ(w.kod, 0) << w.bledy;
+    const std::string html = czytaj_plik(ziel() / "arbeitsblatt.html");
+    const std::string znacznik = "Dieselben Aufgaben wieder mit: ";
+    const size_t od = html.find(znacznik);
+    ASSERT_NE(od, std::string::npos);
+    std::string polecenie = html.substr(od + znacznik.size(), html.find("</p>", od) - od - znacznik.size());
+    for (const auto& [encja, znak] : {std::pair{"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
+        for (size_t i = polecenie.find(encja); i != std::string::npos; i = polecenie.find(encja, i + 1))
+            polecenie.replace(i, std::string_view(encja).size(), znak);
+    ASSERT_EQ(polecenie.rfind("dreiecke blatt ", 0), 0u) << polecenie;
+    EXPECT_NE(polecenie.find(" --aufgaben trapez,heron --punkte "), std::string::npos) << polecenie;
+
+    fs::create_directory(folder_.sciezka() / "nochmal");
+    std::string skrypt = "dreiecke() { '" DREIECKE_PROGRAM "' \"$@\"; }\n";
+    skrypt += polecenie;
+    skrypt += '\n';
+    zapisz_plik(folder_.sciezka() / "nochmal" / "nochmal.sh", skrypt);
+    const std::string wywolanie = "cd '" + (folder_.sciezka() / "nochmal").string() + "' && sh nochmal.sh >/dev/null";
+    ASSERT_EQ(std::system(wywolanie.c_str()), 0) << polecenie;
+    EXPECT_EQ(czytaj_plik(folder_.sciezka() / "nochmal" / "arbeitsblatt.html"), html) << polecenie;
 }
 
 // A folder where the file should go: the save fails and leaves nothing of its own.

@@ -197,7 +197,8 @@ const ZleWywolanie ZLE_WYWOLANIA[] = {
     {"Von974", {"liste", "--von", "974"}, "liste", "--von: Dreiecksnummer nicht zwischen 1 und 973: 974"},
     {"BisZero", {"liste", "--bis=0"}, "liste", "--bis: Dreiecksnummer nicht zwischen 1 und 973: 0"},
     {"Gruppen5", {"blatt", "--gruppen", "5"}, "blatt", "--gruppen: Gruppenzahl nicht zwischen 1 und 4: 5"},
-    {"AnzahlZero", {"blatt", "--anzahl", "0"}, "blatt", "--anzahl: Anzahl nicht zwischen 1 und 2147483647: 0"},
+    {"AnzahlZero", {"blatt", "--anzahl", "0"}, "blatt", "--anzahl: Anzahl nicht zwischen 1 und 973: 0"},
+    {"Anzahl974", {"blatt", "--anzahl", "974"}, "blatt", "--anzahl: Anzahl nicht zwischen 1 und 973: 974"},
     {"BlattNumer", {"blatt", "6", "974"}, "blatt", "Dreiecksnummer nicht zwischen 1 und 973: 974"},
     // not a number
     {"TrapezPlusMinus", {"trapez", "6", "+-5", "+-7", "+-2147483648"}, "trapez", "keine ganze Zahl: +-5"},
@@ -215,7 +216,8 @@ const ZleWywolanie ZLE_WYWOLANIA[] = {
     // a value not among the choices
     {"FormatXml", {"liste", "--format", "xml"}, "liste", "--format: unbekanntes Format: xml (text, csv oder json)"},
     {"AufgabenZle", {"blatt", "--aufgaben", "berechnen,rechnen"}, "blatt",
-     "--aufgaben: unbekannte Aufgabenart: rechnen (berechnen, konstruieren oder trapez)"},
+     "--aufgaben: unbekannte Aufgabenart: rechnen (berechnen, konstruieren, trapez, rueckwaerts, heron, "
+     "parallelogramm, rechtwinklig oder hoehen)"},
     {"BlattFormatPdf", {"blatt", "--format", "pdf"}, "blatt", "--format: unbekanntes Format: pdf (html oder odt)"},
     // groups of numbers incomplete
     {"PaarBezLiczb", {"paar"}, "paar", "erwartet Paare von Dreiecksnummern (N M), erhalten: 0 Zahlen"},
