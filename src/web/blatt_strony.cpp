@@ -1,10 +1,14 @@
-// The worksheet tab: every option of `dreiecke blatt` as a field; the page
-// arbeitsblatt.html as the command writes it, with the seed the script drew
-// when none was given.
+// The worksheet tab: every option of `dreiecke blatt` as a field; the file
+// arbeitsblatt.html or arbeitsblatt.odt as the command writes it, with the
+// seed the script drew when none was given.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "blatt/arkusz.h"
+#include "blatt/dokument_odt.h"
 #include "blatt/opcje_blatt.h"
 #include "blatt/strona_html.h"
 #include "web/filtr_strony.h"
@@ -60,6 +64,15 @@ void aufgaben(const web::Pola& p, OpcjeBlatt& o, web::Bledy& b) {
     }
 }
 
+// The format field holds what --format takes; the page's buttons set it.
+void format(const web::Pola& p, OpcjeBlatt& o, web::Bledy& b) {
+    const std::string f = web::tekst(p, "format");
+    if (f == "odt")
+        o.format = FormatBlatt::odt;
+    else if (!f.empty() && f != "html")
+        b.dodaj("format", "unbekanntes Format: " + f + " (html oder odt)");
+}
+
 // The sheet's own messages go beside the field they speak of.
 std::string_view pole_bledu(std::string_view blad) {
     constexpr std::pair<std::string_view, std::string_view> POCZATKI[] = {
@@ -85,6 +98,8 @@ DREIECKE_WEB_EKSPORT(web_blatt) int web_blatt() {
     if (ziarno) o.zufall = static_cast<uint32_t>(*ziarno);
     o.titel = web::tekst(p, "titel");
     aufgaben(p, o, b);
+    o.punkte = web::tekst(p, "punkte") == "1";
+    format(p, o, b);
     if (web::filtr_podany(p)) o.filtr = web::filtr_z_pol(p, b);
     if (!b.puste()) return b.zglos();
 
@@ -93,6 +108,15 @@ DREIECKE_WEB_EKSPORT(web_blatt) int web_blatt() {
         b.dodaj(pole_bledu(arkusz.blad), arkusz.blad);
         return b.zglos();
     }
-    web::odpowiedz(strona_html(arkusz, web::stan()));
+    if (o.format == FormatBlatt::html) {
+        web::odpowiedz(strona_html(arkusz, web::stan()));
+        return web::WYNIK;
+    }
+    std::optional<std::string> odt = dokument_odt(arkusz, web::stan());
+    if (!odt) {
+        b.dodaj("format", "arbeitsblatt.odt nicht erstellt: Archiv nicht erstellt");
+        return b.zglos();
+    }
+    web::odpowiedz(std::move(*odt));
     return web::WYNIK;
 }

@@ -345,9 +345,9 @@
 
   // --- worksheet ---
 
-  function poleBlatt(form) {
+  // The form's fields; drawn triangles need a seed: the page draws one and shows it.
+  function polaBlatt(form) {
     var p = pola(form);
-    // Drawn triangles need a seed; the page draws one and shows it.
     if (!p.nummern && !p.zufall) {
       var los = new Uint32Array(1);
       crypto.getRandomValues(los);
@@ -357,13 +357,19 @@
     } else {
       document.getElementById('b-meldung').textContent = '';
     }
+    return p;
+  }
+
+  // The sheet's bytes for format "html" or "odt" (as --format takes it), or null.
+  function arkusz(form, p, format) {
+    p.format = format;
     var odp = wywolaj('web_blatt', p);
     if (!pokazBledy(form, odp.ok ? {} : odp.bledy)) return null;
     return odp.bajty;
   }
 
-  function vorschau(form) {
-    var bajty = poleBlatt(form);
+  function vorschau(form, p) {
+    var bajty = arkusz(form, p || polaBlatt(form), 'html');
     if (bajty) document.getElementById('vorschau').srcdoc = dekoder.decode(bajty);
     return bajty;
   }
@@ -389,6 +395,13 @@
     document.getElementById('b-laden').addEventListener('click', bezpiecznie(function () {
       var bajty = vorschau(blatt);
       if (bajty) pobierz('arbeitsblatt.html', bajty, 'text/html');
+    }));
+    // The preview stays the HTML page of the same sheet.
+    document.getElementById('b-laden-odt').addEventListener('click', bezpiecznie(function () {
+      var p = polaBlatt(blatt);
+      if (!vorschau(blatt, p)) return;
+      var bajty = arkusz(blatt, p, 'odt');
+      if (bajty) pobierz('arbeitsblatt.odt', bajty, 'application/vnd.oasis.opendocument.text');
     }));
     zaladujModul().then(bezpiecznie(function () {
       filtruj(filtr);

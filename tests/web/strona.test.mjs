@@ -149,9 +149,16 @@ describe('worksheet', () => {
         '--aufgaben', 'trapez,berechnen', '--seite', '25'],
     },
     { pola: { 'b-nummern': '6 38 120 973' }, cli: ['blatt', '6', '38', '120', '973'] },
+    // The newer kinds with points; also as OpenDocument, whose zip the page deflates with pako.
+    {
+      pola: { 'b-anzahl': 6, 'b-zufall': 2024, 'b-gruppen': 2, 'b-aufgaben': 'rueckwaerts heron,parallelogramm, rechtwinklig,hoehen', 'b-punkte': true, 'b-ganze': true },
+      cli: ['blatt', '--anzahl', '6', '--zufall', '2024', '--gruppen', '2',
+        '--aufgaben', 'rueckwaerts,heron,parallelogramm,rechtwinklig,hoehen', '--punkte', '--ganze-hoehen'],
+      odt: true,
+    },
   ];
   for (const z of ZESTAWY) {
-    test(`${z.cli.join(' ')}: download and preview equal arbeitsblatt.html`, () => naStronie(1280, async (s) => {
+    test(`${z.cli.join(' ')}: download and preview equal arbeitsblatt.html${z.odt ? ', and .odt' : ''}`, () => naStronie(1280, async (s) => {
       const cli = dreiecke(...z.cli);
       assert.equal(cli.status, 0, cli.bledy);
       await s.strona.click('#reiter-blatt');
@@ -162,6 +169,18 @@ describe('worksheet', () => {
       assert.deepEqual(plik.bajty, cli.pliki['arbeitsblatt.html']);
       const vorschau = await s.strona.$eval('#vorschau', (f) => f.srcdoc);
       assert.equal(vorschau, cli.pliki['arbeitsblatt.html'].toString('utf8'));
+      if (!z.odt) return;
+
+      const odt = dreiecke(...z.cli, '--format', 'odt');
+      assert.equal(odt.status, 0, odt.bledy);
+      await s.strona.click('#b-laden-odt');
+      const [, dokument] = await s.pobierane(2);
+      assert.equal(dokument.nazwa, 'arbeitsblatt.odt');
+      const czesci = rozpakuj(dokument.bajty);
+      assert.deepEqual(czesci['content.xml'], rozpakuj(odt.pliki['arbeitsblatt.odt'])['content.xml']);
+      assert.deepEqual(dokument.bajty, odt.pliki['arbeitsblatt.odt']);
+      // The preview stays the HTML page.
+      assert.equal(await s.strona.$eval('#vorschau', (f) => f.srcdoc), vorschau);
     }));
   }
 
@@ -190,6 +209,7 @@ describe('wrong input', () => {
     { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-anzahl': 50, 'b-zufall': 1, 'b-ha': 12 }, pole: 'b-von', cli: ['blatt', '--anzahl', '50', '--zufall', '1', '--ha', '12'] },
     { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-nummern': '6 1000' }, pole: 'b-nummern', cli: ['blatt', '6', '1000'] },
     { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-gruppen': 5, 'b-zufall': 1 }, pole: 'b-gruppen', cli: ['blatt', '--gruppen', '5', '--zufall', '1'] },
+    { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden-odt', pola: { 'b-aufgaben': 'heron,dreieck', 'b-zufall': 1, 'b-punkte': true }, pole: 'b-aufgaben', cli: ['blatt', '--aufgaben', 'heron,dreieck', '--zufall', '1', '--punkte', '--format', 'odt'] },
   ];
   for (const p of PRZYPADKI) {
     test(`${p.cli.join(' ')}: the command line's message beside the field, nothing downloaded`, () =>
