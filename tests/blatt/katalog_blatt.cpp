@@ -1,5 +1,10 @@
 #include "blatt/katalog_blatt.h"
 
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/polecenie_blatt.h"
 #include "katalog/wbudowany.h"
 
 namespace testy {
@@ -22,6 +27,20 @@ dreiecke::OpcjeBlatt losowanie(int32_t anzahl, uint32_t zufall, int32_t gruppen)
     o.zufall = zufall;
     o.gruppen = gruppen;
     return o;
+}
+
+std::filesystem::path plik_arkusza(const dreiecke::OpcjeBlatt& o, const std::filesystem::path& folder) {
+    return folder / (o.format == dreiecke::FormatBlatt::odt ? "arbeitsblatt.odt" : "arbeitsblatt.html");
+}
+
+dreiecke::Arkusz zapisz_arkusz(const dreiecke::OpcjeBlatt& o, const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    auto s = stan_blatt();
+    s->folder_zapisu = folder.string();
+    std::ostringstream wy, bledy;
+    EXPECT_EQ(dreiecke::polecenie_blatt(*s, o, wy, bledy), 0) << bledy.str();
+    EXPECT_EQ(wy.str(), plik_arkusza(o, folder).string() + "\n");
+    return dreiecke::uloz_arkusz(*s, o, o.zufall.value_or(0));
 }
 
 }  // namespace testy

@@ -1,9 +1,11 @@
 // The shipped catalogue for the worksheet tests, and options made short.
 #pragma once
 
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 
+#include "blatt/arkusz.h"
 #include "blatt/opcje_blatt.h"
 #include "katalog/stan.h"
 
@@ -16,5 +18,12 @@ std::unique_ptr<dreiecke::Stan> stan_blatt();
 dreiecke::OpcjeBlatt numery(std::initializer_list<int32_t> n);
 // Options drawing `anzahl` per group with a seed.
 dreiecke::OpcjeBlatt losowanie(int32_t anzahl, uint32_t zufall, int32_t gruppen = 1);
+
+// Writes the sheet through the command into `folder` (made when missing), as
+// `dreiecke blatt` does, and gives the sheet as data. The command must succeed
+// and name the one file it wrote.
+dreiecke::Arkusz zapisz_arkusz(const dreiecke::OpcjeBlatt& o, const std::filesystem::path& folder);
+// That file: arbeitsblatt.html or, with --format odt, arbeitsblatt.odt.
+std::filesystem::path plik_arkusza(const dreiecke::OpcjeBlatt& o, const std::filesystem::path& folder);
 
 }  // namespace testy

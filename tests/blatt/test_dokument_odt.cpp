@@ -9,11 +9,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/polecenie_blatt.h"
 #include "blatt/arkusz.h"
 #include "blatt/dokument_odt.h"
 #include "blatt/katalog_blatt.h"
@@ -32,13 +30,8 @@ dreiecke::OpcjeBlatt jako_odt(dreiecke::OpcjeBlatt o) {
 
 // Writes the sheet through the command and returns the file.
 fs::path zapisz(const fs::path& folder, const dreiecke::OpcjeBlatt& o) {
-    fs::create_directories(folder);
-    auto s = testy::stan_blatt();
-    s->folder_zapisu = folder.string();
-    std::ostringstream wy, bledy;
-    EXPECT_EQ(dreiecke::polecenie_blatt(*s, o, wy, bledy), 0) << bledy.str();
-    EXPECT_EQ(wy.str(), (folder / "arbeitsblatt.odt").string() + "\n");
-    return folder / "arbeitsblatt.odt";
+    testy::zapisz_arkusz(o, folder);
+    return testy::plik_arkusza(o, folder);
 }
 
 TEST(DokumentOdt, PakietDlaScislegoCzytnika) {

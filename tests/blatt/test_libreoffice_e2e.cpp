@@ -10,11 +10,9 @@
 #include <filesystem>
 #include <optional>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/polecenie_blatt.h"
 #include "blatt/arkusz.h"
 #include "blatt/katalog_blatt.h"
 #include "blatt/wydruk.h"
@@ -37,13 +35,7 @@ protected:
     Dokument dokument(dreiecke::OpcjeBlatt o, const std::string& nazwa) {
         o.format = dreiecke::FormatBlatt::odt;
         const fs::path folder = folder_.sciezka() / nazwa;
-        fs::create_directories(folder);
-        auto s = testy::stan_blatt();
-        s->folder_zapisu = folder.string();
-        std::ostringstream wy, bledy;
-        EXPECT_EQ(dreiecke::polecenie_blatt(*s, o, wy, bledy), 0) << bledy.str();
-        Dokument d{dreiecke::uloz_arkusz(*s, o, o.zufall.value_or(0)), folder / "arbeitsblatt.odt",
-                   folder / "arbeitsblatt.pdf"};
+        Dokument d{testy::zapisz_arkusz(o, folder), testy::plik_arkusza(o, folder), folder / "arbeitsblatt.pdf"};
         testy::wyjscie("soffice -env:UserInstallation=file://" + (folder_.sciezka() / "profil").string() +
                            " --headless --convert-to pdf --outdir '" + folder.string() + "' '" + d.odt.string() + "'",
                        folder_.sciezka());

@@ -13,11 +13,9 @@
 #include <filesystem>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/polecenie_blatt.h"
 #include "blatt/arkusz.h"
 #include "blatt/katalog_blatt.h"
 #include "blatt/wydruk.h"
@@ -49,14 +47,9 @@ protected:
     // Writes the sheet through the command, the tasks and solutions alongside.
     Wydruk arkusz(const dreiecke::OpcjeBlatt& o, const std::string& nazwa) {
         const fs::path folder = folder_.sciezka() / nazwa;
-        fs::create_directories(folder);
-        auto s = testy::stan_blatt();
-        s->folder_zapisu = folder.string();
-        std::ostringstream wy, bledy;
-        EXPECT_EQ(dreiecke::polecenie_blatt(*s, o, wy, bledy), 0) << bledy.str();
-        Wydruk w{testy::czytaj_plik(folder / "arbeitsblatt.html"), dreiecke::uloz_arkusz(*s, o, o.zufall.value_or(0)),
-                 folder / "arbeitsblatt.html"};
-        return w;
+        dreiecke::Arkusz a = testy::zapisz_arkusz(o, folder);
+        const fs::path plik = testy::plik_arkusza(o, folder);
+        return {testy::czytaj_plik(plik), std::move(a), plik};
     }
     fs::path pdf(const Wydruk& w) {
         const fs::path wynik = w.plik.parent_path() / "arbeitsblatt.pdf";
