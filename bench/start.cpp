@@ -29,6 +29,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "folder_roboczy.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -36,31 +38,12 @@ namespace fs = std::filesystem;
 // valgrind is slow to start, more so on a busy machine.
 constexpr auto LIMIT = std::chrono::seconds(120);
 
-// An empty folder for the runs, removed at the end.
-class Folder {
-public:
-    Folder() {
-        std::string wzor = (fs::temp_directory_path() / "dreiecke_start_XXXXXX").string();
-        if (::mkdtemp(wzor.data()) == nullptr) throw std::runtime_error("mkdtemp");
-        sciezka_ = wzor;
-    }
-    ~Folder() {
-        std::error_code blad;
-        fs::remove_all(sciezka_, blad);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    const fs::path& sciezka() const { return sciezka_; }
-
-private:
-    fs::path sciezka_;
-};
 
 // The instructions of one run of `program` under callgrind: it is started on a
 // terminal, E is typed once `ekran` has appeared, and it must end by itself.
 // No value when valgrind is missing or the run did not go so.
 std::optional<double> instrukcje(const char* program, const std::string& ekran, std::string& blad) {
-    const Folder folder;
+    const bench::FolderRoboczy folder(fs::temp_directory_path());
     const std::string dziennik = (folder.sciezka() / "callgrind.log").string();
     const fs::path praca = folder.sciezka() / "praca";
     fs::create_directory(praca);

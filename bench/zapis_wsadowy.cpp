@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -24,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include "ekrany/zapis_plikow.h"
+#include "folder_roboczy.h"
 #include "katalog/stan.h"
 #include "katalog/wbudowany.h"
 
@@ -32,26 +32,10 @@ namespace {
 using namespace dreiecke;
 namespace fs = std::filesystem;
 
-class Folder {
-public:
-    Folder() {
-        const char* gdzie = std::getenv("DREIECKE_BENCH_FOLDER");
-        const fs::path baza = gdzie ? fs::path(gdzie) : fs::current_path();
-        std::random_device los;
-        sciezka_ = baza / ("dreiecke_bench_" + std::to_string(los()));
-        fs::create_directories(sciezka_);
-    }
-    ~Folder() {
-        std::error_code blad;
-        fs::remove_all(sciezka_, blad);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    const fs::path& sciezka() const { return sciezka_; }
-
-private:
-    fs::path sciezka_;
-};
+fs::path baza_folderow() {
+    const char* gdzie = std::getenv("DREIECKE_BENCH_FOLDER");
+    return gdzie ? fs::path(gdzie) : fs::current_path();
+}
 
 std::vector<Grupa> wszystkie_grupy() {
     std::vector<Grupa> grupy;
@@ -81,7 +65,7 @@ public:
     const fs::path& nowy_folder() {
         stan_.PauseTiming();
         folder_.reset();
-        folder_ = std::make_unique<Folder>();
+        folder_ = std::make_unique<bench::FolderRoboczy>(baza_folderow());
         const int fd = ::open(folder_->sciezka().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         ::syncfs(fd);
         ::close(fd);
@@ -91,7 +75,7 @@ public:
 
 private:
     benchmark::State& stan_;
-    std::unique_ptr<Folder> folder_;
+    std::unique_ptr<bench::FolderRoboczy> folder_;
 };
 
 void TrapezWsadem(benchmark::State& stan) {
@@ -143,7 +127,7 @@ BENCHMARK(TrapezPojedynczo)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 // The same files' bytes, read once from a batch, then written as a plain
 // copy does (create, write, close) and the file system synced once.
 void KopiaISync(benchmark::State& stan) {
-    Folder zrodlo;
+    const bench::FolderRoboczy zrodlo(baza_folderow());
     Stan s = stan_do(zrodlo.sciezka());
     sprawdz(eksportuj_grupy(s, wszystkie_grupy()));
     std::vector<std::pair<std::string, std::string>> pliki;
