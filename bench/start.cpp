@@ -23,7 +23,6 @@
 #include <iterator>
 #include <optional>
 #include <regex>
-#include <stdexcept>
 #include <string>
 #include <system_error>
 
