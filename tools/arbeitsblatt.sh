@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 . tools/pakiety.sh
+. tools/strona_loesungen.sh
 zainstaluj_brakujace cmake g++ make libcli11-dev chromium poppler-utils
 
 cmake -S . -B build/rysunki -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
@@ -19,12 +20,6 @@ timeout 120 chromium --headless --no-sandbox --disable-gpu --no-first-run --no-p
   --user-data-dir="$tymczasowy/profil" --print-to-pdf="$tymczasowy/arbeitsblatt.pdf" \
   "file://$tymczasowy/arbeitsblatt.html" 2>/dev/null
 mkdir -p docs
-# The first page of the solutions: the tasks may take more than one page.
-strony=$(pdfinfo "$tymczasowy/arbeitsblatt.pdf" | awk '/^Pages:/ { print $2 }')
-strona=1
-until pdftotext -f "$strona" -l "$strona" "$tymczasowy/arbeitsblatt.pdf" - | grep -q '^Lösungen'; do
-  strona=$((strona + 1))
-  [ "$strona" -le "$strony" ] || { echo "no solution page" >&2; exit 1; }
-done
+strona=$(strona_loesungen "$tymczasowy/arbeitsblatt.pdf")
 pdftoppm -f "$strona" -l "$strona" -r 100 -png -singlefile "$tymczasowy/arbeitsblatt.pdf" docs/arbeitsblatt_loesungen
 echo docs/arbeitsblatt_loesungen.png

@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 . tools/pakiety.sh
+. tools/strona_loesungen.sh
 zainstaluj_brakujace cmake g++ make libcli11-dev zlib1g-dev libreoffice-writer-nogui poppler-utils
 
 cmake -S . -B build/rysunki -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
@@ -20,12 +21,7 @@ build/rysunki/dreiecke --daten Daten --ziel "$tymczasowy" blatt 6 38 120 --titel
 timeout 120 soffice -env:UserInstallation="file://$tymczasowy/profil" --headless --convert-to pdf \
   --outdir "$tymczasowy" "$tymczasowy/arbeitsblatt.odt" >/dev/null 2>&1
 pdf="$tymczasowy/arbeitsblatt.pdf"
-strony=$(pdfinfo "$pdf" | awk '/^Pages:/ { print $2 }')
-strona=1
-until pdftotext -f "$strona" -l "$strona" "$pdf" - | grep -q '^Lösungen'; do
-  strona=$((strona + 1))
-  [ "$strona" -le "$strony" ] || { echo "no solution page" >&2; exit 1; }
-done
+strona=$(strona_loesungen "$pdf")
 mkdir -p docs
 pdftoppm -f 1 -l 1 -r 60 -png -singlefile "$pdf" docs/arbeitsblatt_odt_aufgaben
 pdftoppm -f "$strona" -l "$strona" -r 60 -png -singlefile "$pdf" docs/arbeitsblatt_odt_loesungen
