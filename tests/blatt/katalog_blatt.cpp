@@ -29,6 +29,14 @@ dreiecke::OpcjeBlatt losowanie(int32_t anzahl, uint32_t zufall, int32_t gruppen)
     return o;
 }
 
+dreiecke::OpcjeBlatt nowe_rodzaje_z_punktami() {
+    dreiecke::OpcjeBlatt o = numery({6, 38, 644, 1, 120});
+    using enum dreiecke::RodzajZadania;
+    o.aufgaben = {rueckwaerts, heron, parallelogramm, rechtwinklig, hoehen};
+    o.punkte = true;
+    return o;
+}
+
 std::filesystem::path plik_arkusza(const dreiecke::OpcjeBlatt& o, const std::filesystem::path& folder) {
     return folder / (o.format == dreiecke::FormatBlatt::odt ? "arbeitsblatt.odt" : "arbeitsblatt.html");
 }

@@ -18,6 +18,10 @@ std::unique_ptr<dreiecke::Stan> stan_blatt();
 dreiecke::OpcjeBlatt numery(std::initializer_list<int32_t> n);
 // Options drawing `anzahl` per group with a seed.
 dreiecke::OpcjeBlatt losowanie(int32_t anzahl, uint32_t zufall, int32_t gruppen = 1);
+// Triangles 6, 38, 644, 1 and 120 with the kinds beyond the default and
+// --punkte (5 + 4 + 4 + 4 + 3 points); triangle 644's parallelograms need two
+// scales.
+dreiecke::OpcjeBlatt nowe_rodzaje_z_punktami();
 
 // Writes the sheet through the command into `folder` (made when missing), as
 // `dreiecke blatt` does, and gives the sheet as data. The command must succeed

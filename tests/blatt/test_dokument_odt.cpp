@@ -38,12 +38,8 @@ TEST(DokumentOdt, PakietDlaScislegoCzytnika) {
     testy::TymczasowyFolder folder;
     dreiecke::OpcjeBlatt grupy = testy::losowanie(4, 7, 3);
     grupy.titel = "Dreiecke & Trapeze <8b> – \"Übung\"";
-    dreiecke::OpcjeBlatt punkte = testy::numery({6, 38, 644, 1, 120});
-    using enum dreiecke::RodzajZadania;
-    punkte.aufgaben = {rueckwaerts, heron, parallelogramm, rechtwinklig, hoehen};
-    punkte.punkte = true;
     const std::pair<const char*, dreiecke::OpcjeBlatt> przypadki[] = {
-        {"numery", testy::numery({6, 38, 120})}, {"grupy", grupy}, {"neue Arten mit Punkten", punkte}};
+        {"numery", testy::numery({6, 38, 120})}, {"grupy", grupy}, {"neue Arten mit Punkten", testy::nowe_rodzaje_z_punktami()}};
     for (const auto& [nazwa, o] : przypadki) {
         const fs::path plik = zapisz(folder.sciezka() / nazwa, jako_odt(o));
         const fs::path raport = folder.sciezka() / "raport.txt";
@@ -122,10 +118,7 @@ std::vector<double> skale_z_opisu(const std::string& opis) {
 // Without --punkte no point is written.
 TEST(DokumentOdt, NoweRodzajeZPunktami) {
     testy::TymczasowyFolder folder;
-    dreiecke::OpcjeBlatt o = jako_odt(testy::numery({6, 38, 644, 1, 120}));
-    using enum dreiecke::RodzajZadania;
-    o.aufgaben = {rueckwaerts, heron, parallelogramm, rechtwinklig, hoehen};
-    o.punkte = true;
+    const dreiecke::OpcjeBlatt o = jako_odt(testy::nowe_rodzaje_z_punktami());
     const std::string tresc = czesc(zapisz(folder.sciezka() / "punkte", o), "content.xml");
 
     std::string punkty;
@@ -173,7 +166,7 @@ TEST(DokumentOdt, NoweRodzajeZPunktami) {
             wysokosci.push_back(y1 - y0);
         }
         const std::string nr = std::to_string(i + 1);
-        if (z.rodzaj != parallelogramm && z.rodzaj != rechtwinklig) {
+        if (z.rodzaj != dreiecke::RodzajZadania::parallelogramm && z.rodzaj != dreiecke::RodzajZadania::rechtwinklig) {
             EXPECT_EQ(nazwy, std::vector<std::string>{"Figur A" + nr});
             EXPECT_EQ(skale.size(), 1u) << opis;
             continue;

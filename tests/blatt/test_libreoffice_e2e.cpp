@@ -46,16 +46,6 @@ protected:
     testy::TymczasowyFolder folder_;
 };
 
-// The other kinds with --punkte: 5 + 4 + 4 + 4 + 3 points; triangle 644's
-// parallelograms at two scales.
-dreiecke::OpcjeBlatt nowe_rodzaje() {
-    dreiecke::OpcjeBlatt o = testy::numery({6, 38, 644, 1, 120});
-    using enum dreiecke::RodzajZadania;
-    o.aufgaben = {rueckwaerts, heron, parallelogramm, rechtwinklig, hoehen};
-    o.punkte = true;
-    return o;
-}
-
 // Pages: each group's tasks from a new page, as in the browser's print (three
 // fit on one unless the construction's answer room is large), then the
 // solutions, each with its figure below its values. With --punkte the total
@@ -73,7 +63,7 @@ TEST_F(Libreoffice, WydrukA4StronyITekst) {
     grupy.titel = "Klasse 8b – Übung";
     const Przypadek przypadki[] = {{"numery", testy::numery({6, 38, 120}), {1}, 2},
                                    {"grupy", grupy, {2, 1}, 3},
-                                   {"neue Arten mit Punkten", nowe_rodzaje(), {2}, 2, "/ 20 Punkte"}};
+                                   {"neue Arten mit Punkten", testy::nowe_rodzaje_z_punktami(), {2}, 2, "/ 20 Punkte"}};
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
         const Dokument d = dokument(p.o, p.nazwa);
@@ -209,7 +199,7 @@ TEST_F(Libreoffice, RysunkiNaSwoichMiejscachIWSkali) {
 // The other kinds' figures, the two-figure tasks' side by side: all seven
 // drawn on the solution pages where their shapes say.
 TEST_F(Libreoffice, RysunkiNowychRodzajow) {
-    const Dokument d = dokument(nowe_rodzaje(), "nowe");
+    const Dokument d = dokument(testy::nowe_rodzaje_z_punktami(), "nowe");
     const std::vector<testy::Obraz> strony = strony_png(d, 3, 4, folder_.sciezka());
     const auto figury = figury_dokumentu(content_xml(d, folder_.sciezka()));
     ASSERT_EQ(figury.size(), 7u);
