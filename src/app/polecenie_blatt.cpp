@@ -1,15 +1,14 @@
 #include "app/polecenie_blatt.h"
 
-#include <filesystem>
 #include <optional>
 #include <random>
 
 #include "app/polecenia.h"
-#include "arith/zlacz.h"
 #include "blatt/arkusz.h"
 #include "blatt/dokument_odt.h"
 #include "blatt/strona_html.h"
-#include "zapis/zapis_atomowy.h"
+#include "ekrany/zapis_plikow.h"
+#include "export/zip.h"
 
 namespace dreiecke {
 
@@ -31,16 +30,14 @@ int polecenie_blatt(const Stan& s, const OpcjeBlatt& o, std::ostream& wy, std::o
     if (!arkusz.uwaga.empty()) bledy << "dreiecke blatt: Hinweis: " << arkusz.uwaga << '\n';
     const bool odt = o.format == FormatBlatt::odt;
     const char* plik = odt ? PLIK_ODT : PLIK_HTML;
-    const std::string sciezka =
-        s.folder_zapisu.empty() ? std::string(plik) : (std::filesystem::path(s.folder_zapisu) / plik).string();
-    const std::optional<std::string> tresc = odt ? dokument_odt(arkusz, s) : strona_html(arkusz, s);
-    const BladZapisu blad = tresc ? zapisz_plik(s.folder_zapisu, plik, *tresc)
-                                  : zlacz("Fehler: ", sciezka, " nicht geschrieben: Archiv nicht erstellt");
-    if (blad) {
-        bledy << "dreiecke: " << *blad << '\n';
+    std::optional<std::string> tresc = odt ? dokument_odt(arkusz, s) : strona_html(arkusz, s);
+    const ZapisanyPlik wynik = zapisz_pliki(
+        s.folder_zapisu, {tresc ? Plik{plik, std::move(*tresc), {}} : Plik{plik, {}, zip::BRAK_ARCHIWUM}})[0];
+    if (wynik.blad) {
+        bledy << "dreiecke: " << *wynik.blad << '\n';
         return STATUS_BLAD_ZAPISU;
     }
-    wy << sciezka << '\n';
+    wy << wynik.sciezka << '\n';
     wy.flush();
     return 0;
 }

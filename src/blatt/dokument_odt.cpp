@@ -18,12 +18,6 @@ namespace {
 constexpr double STRONA_SZER_MM = 210;
 constexpr double STRONA_WYS_MM = 297;
 
-std::string mm(double v) {
-    char buf[32];
-    const auto wynik = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1);
-    return zlacz(std::string_view(buf, static_cast<size_t>(wynik.ptr - buf)), "mm");
-}
-
 // Named styles, the HTML page's CSS in office terms: a teacher changes
 // "Aufgabe" once and every task follows. The page's line height, 1.35 times
 // the font size, is 116 % of DejaVu Sans's own (1.164 em), as an office

@@ -40,12 +40,6 @@ p { margin: 0 0 1.5mm; }
 .hinweis { font-size: 9pt; }
 )";
 
-std::string mm(double v) {
-    char buf[32];
-    const auto wynik = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1);
-    return zlacz(std::string_view(buf, static_cast<size_t>(wynik.ptr - buf)), "mm");
-}
-
 // Shown only with --punkte: the sheet without points keeps its bytes.
 constexpr char STYL_PUNKTE[] = ".punkte { float: right; font-weight: normal; margin-left: 3mm; }\n";
 

@@ -1,11 +1,19 @@
 #include "blatt/tresc_zadania.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
 #include "arith/liczby_tekst.h"
 #include "arith/zlacz.h"
 
 namespace dreiecke {
+
+std::string mm(double v) {
+    char buf[32];
+    const auto wynik = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1);
+    return zlacz(std::string_view(buf, static_cast<size_t>(wynik.ptr - buf)), "mm");
+}
 
 std::string lista_wartosci(const std::vector<Wartosc>& wartosci) {
     std::string w;

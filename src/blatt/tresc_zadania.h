@@ -28,6 +28,9 @@ struct TrescZadania {
 // The usual answer room's height.
 inline constexpr double PLATZ_MM = 28;
 
+// A length on paper as both sheets write it: "12.5mm".
+std::string mm(double v);
+
 inline constexpr char POLE_NAME[] = "Name: ______________________________";
 inline constexpr char POLE_DATUM[] = "Datum: ________________";
 

@@ -1,20 +1,14 @@
 #include "ekrany/zapis_plikow.h"
 
-#include <filesystem>
-
 namespace dreiecke {
 
 namespace {
 
-std::string sciezka(const std::string& folder, const std::string& nazwa) {
-    return folder.empty() ? nazwa : (std::filesystem::path(folder) / nazwa).string();
-}
-
 // A file whose contents could not be made: nothing is written, the same
 // message as a failed save with the reason.
 ZapisanyPlik niezrobiony(const std::string& folder, const Plik& p) {
-    const std::string gdzie = sciezka(folder, p.nazwa);
-    return {gdzie, "Fehler: " + gdzie + " nicht geschrieben: " + p.blad};
+    const std::string gdzie = sciezka_zapisu(folder, p.nazwa);
+    return {gdzie, komunikat_zapisu(gdzie, p.blad)};
 }
 
 BladZapisu bledy(const Zapisane& pliki) {
@@ -42,7 +36,7 @@ Zapisane w_jednym_wsadzie(Stan& s, const std::vector<Wybor>& wybory, Zbiory zbio
             }
             wsad.dodaj(p.nazwa, p.tresc);
             we_wsadzie.push_back(wynik.size());
-            wynik.push_back({sciezka(s.folder_zapisu, p.nazwa), std::nullopt});
+            wynik.push_back({sciezka_zapisu(s.folder_zapisu, p.nazwa), std::nullopt});
         }
     }
     const std::vector<BladZapisu> wyniki = wsad.zakoncz();
@@ -55,7 +49,7 @@ Zapisane w_jednym_wsadzie(Stan& s, const std::vector<Wybor>& wybory, Zbiory zbio
 Zapisane zapisz_pliki(const std::string& folder, const Pliki& pliki) {
     Zapisane wynik;
     for (const Plik& p : pliki)
-        wynik.push_back(p.blad.empty() ? ZapisanyPlik{sciezka(folder, p.nazwa), zapisz_plik(folder, p.nazwa, p.tresc)}
+        wynik.push_back(p.blad.empty() ? ZapisanyPlik{sciezka_zapisu(folder, p.nazwa), zapisz_plik(folder, p.nazwa, p.tresc)}
                                        : niezrobiony(folder, p));
     return wynik;
 }

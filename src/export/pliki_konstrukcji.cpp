@@ -8,6 +8,7 @@
 #include "export/zapis_ggb.h"
 #include "export/zapis_svg.h"
 #include "export/zapis_zir.h"
+#include "export/zip.h"
 
 namespace dreiecke {
 
@@ -33,7 +34,7 @@ Pliki pliki(const Stan& s, const Konstrukcja& k) {
     if (s.geogebra) {
         std::optional<std::string> ggb = rysunek::jako_ggb(k);
         const std::string nazwa = z_rozszerzeniem(s.nazwa_zbioru, ".ggb");
-        wynik.push_back(ggb ? Plik{nazwa, std::move(*ggb), {}} : Plik{nazwa, {}, "Archiv nicht erstellt"});
+        wynik.push_back(ggb ? Plik{nazwa, std::move(*ggb), {}} : Plik{nazwa, {}, zip::BRAK_ARCHIWUM});
     }
     return wynik;
 }

@@ -22,6 +22,8 @@ struct Wpis {
 // (zip without its 64-bit extension: 4 GiB, 65535 entries) or the
 // compression fails.
 std::optional<std::string> archiwum(const std::vector<Wpis>& wpisy);
+// What the messages give as the reason when archiwum has none.
+inline constexpr char BRAK_ARCHIWUM[] = "Archiv nicht erstellt";
 
 // CRC-32 as zip uses it (polynomial 0xEDB88320, as zlib's crc32).
 uint32_t suma_crc32(std::string_view dane);

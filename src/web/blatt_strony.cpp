@@ -11,6 +11,7 @@
 #include "blatt/dokument_odt.h"
 #include "blatt/opcje_blatt.h"
 #include "blatt/strona_html.h"
+#include "export/zip.h"
 #include "web/filtr_strony.h"
 #include "web/katalog_strony.h"
 #include "web/protokol.h"
@@ -114,7 +115,7 @@ DREIECKE_WEB_EKSPORT(web_blatt) int web_blatt() {
     }
     std::optional<std::string> odt = dokument_odt(arkusz, web::stan());
     if (!odt) {
-        b.dodaj("format", "arbeitsblatt.odt nicht erstellt: Archiv nicht erstellt");
+        b.dodaj("format", std::string("arbeitsblatt.odt nicht erstellt: ") + zip::BRAK_ARCHIWUM);
         return b.zglos();
     }
     web::odpowiedz(std::move(*odt));

@@ -65,7 +65,7 @@ DREIECKE_WEB_EKSPORT(web_archiwum) int web_archiwum() {
     for (const Plik& plik : *pliki) wpisy.push_back({plik.nazwa, plik.tresc, !plik.nazwa.ends_with(".ggb")});
     std::optional<std::string> archiwum = zip::archiwum(wpisy);
     if (!archiwum) {
-        b.dodaj("n", "Archiv nicht erstellt");
+        b.dodaj("n", zip::BRAK_ARCHIWUM);
         return b.zglos();
     }
     web::odpowiedz(std::move(*archiwum));

@@ -37,17 +37,23 @@ fs::path sciezka_celu(const std::string& folder, const std::string& nazwa) {
     return folder.empty() ? fs::path(nazwa) : fs::path(folder) / nazwa;
 }
 
+std::string komunikat(const fs::path& cel, const std::string& przyczyna) { return komunikat_zapisu(cel.string(), przyczyna); }
+
+}  // namespace
+
+std::string sciezka_zapisu(const std::string& folder, const std::string& nazwa) {
+    return sciezka_celu(folder, nazwa).string();
+}
+
 // Appended piece by piece: GCC 12 at -O3 mistakes a chain that starts with a
 // literal for an overlapping copy.
-std::string komunikat(const fs::path& cel, const std::string& przyczyna) {
+std::string komunikat_zapisu(const std::string& sciezka, const std::string& przyczyna) {
     std::string tekst("Fehler: ");
-    tekst += cel.string();
+    tekst += sciezka;
     tekst += " nicht geschrieben: ";
     tekst += przyczyna;
     return tekst;
 }
-
-}  // namespace
 
 BladZapisu zapisz_plik(const std::string& folder, const std::string& nazwa, const std::string& tresc) {
     const fs::path cel = sciezka_celu(folder, nazwa);

@@ -26,6 +26,12 @@ using BladZapisu = std::optional<std::string>;
 // file as folder/nazwa with the system's English reason.
 BladZapisu zapisz_plik(const std::string& folder, const std::string& nazwa, const std::string& tresc);
 
+// The file as the messages name it: folder/nazwa, or nazwa in the working folder.
+std::string sciezka_zapisu(const std::string& folder, const std::string& nazwa);
+// "Fehler: <sciezka> nicht geschrieben: <przyczyna>", for a file that failed
+// or whose contents could not be made.
+std::string komunikat_zapisu(const std::string& sciezka, const std::string& przyczyna);
+
 namespace zapis_atomowy {
 class Wsad;
 }
