@@ -101,7 +101,9 @@ DREIECKE_WEB_EKSPORT(web_blatt) int web_blatt() {
     aufgaben(p, o, b);
     o.punkte = web::tekst(p, "punkte") == "1";
     format(p, o, b);
-    if (web::filtr_podany(p)) o.filtr = web::filtr_z_pol(p, b);
+    // A filter typed at its default value counts too: numbers with filters are refused as on the command line.
+    o.filtr_gegeben = web::filtr_podany(p);
+    o.filtr = web::filtr_z_pol(p, b);
     if (!b.puste()) return b.zglos();
 
     const Arkusz arkusz = uloz_arkusz(web::stan(), o, o.zufall.value_or(0));

@@ -208,6 +208,7 @@ describe('wrong input', () => {
     { reiter: 'reiter-katalog', formularz: 'filter-katalog', pola: { 'k-von': 50, 'k-bis': 3 }, pole: 'k-bis', cli: ['liste', '--von', '50', '--bis', '3'] },
     { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-anzahl': 50, 'b-zufall': 1, 'b-ha': 12 }, pole: 'b-von', cli: ['blatt', '--anzahl', '50', '--zufall', '1', '--ha', '12'] },
     { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-nummern': '6 1000' }, pole: 'b-nummern', cli: ['blatt', '6', '1000'] },
+    { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-nummern': '6', 'b-von': 1, 'b-bis': 973 }, pole: 'b-von', cli: ['blatt', '6', '--von', '1', '--bis', '973'] },
     { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-gruppen': 5, 'b-zufall': 1 }, pole: 'b-gruppen', cli: ['blatt', '--gruppen', '5', '--zufall', '1'] },
     { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden-odt', pola: { 'b-aufgaben': 'heron,dreieck', 'b-zufall': 1, 'b-punkte': true }, pole: 'b-aufgaben', cli: ['blatt', '--aufgaben', 'heron,dreieck', '--zufall', '1', '--punkte', '--format', 'odt'] },
   ];
