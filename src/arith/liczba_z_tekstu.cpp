@@ -25,9 +25,13 @@ OdczytLiczby liczba_z_tekstu(std::string_view tekst, const ZakresLiczby& z) {
     int64_t wartosc = 0;
     const auto [ptr, blad] = std::from_chars(poczatek, koniec, wartosc);
     if (blad != std::errc() || ptr != koniec || wartosc < z.od || wartosc > z.do_)
-        return {std::nullopt, std::string(z.poza) + " nicht zwischen " + std::to_string(z.od) + " und " +
-                                  std::to_string(z.do_) + ": " + std::string(tekst)};
+        return {std::nullopt, blad_zakresu(z, tekst)};
     return {wartosc, {}};
+}
+
+std::string blad_zakresu(const ZakresLiczby& z, std::string_view wartosc) {
+    return std::string(z.poza) + " nicht zwischen " + std::to_string(z.od) + " und " + std::to_string(z.do_) + ": " +
+           std::string(wartosc);
 }
 
 }  // namespace dreiecke

@@ -34,4 +34,7 @@ struct OdczytLiczby {
 // no number at all.
 OdczytLiczby liczba_z_tekstu(std::string_view tekst, const ZakresLiczby& z);
 
+// "<poza> nicht zwischen <od> und <do>: <wartosc>", for a value out of z.
+std::string blad_zakresu(const ZakresLiczby& z, std::string_view wartosc);
+
 }  // namespace dreiecke

@@ -29,7 +29,7 @@ std::string dreiecke_tekst(size_t n) { return n == 1 ? "1 Dreieck" : zlacz(liczb
 
 WyborTrojkatow podane(const Stan& s, const OpcjeBlatt& o) {
     for (const int32_t nr : o.numery)
-        if (nr < 1 || nr > LICZBA_TROJKATOW) return blad(zlacz("Dreiecksnummer nicht zwischen 1 und 973: ", liczba(nr)));
+        if (nr < 1 || nr > LICZBA_TROJKATOW) return blad(blad_zakresu(NUMER_TROJKATA, liczba(nr)));
     for (const int32_t nr : o.numery)
         if (!poprawny(s, nr)) return blad(zlacz("Dreieck ", liczba(nr), ": der Eintrag im Katalog ist kein gültiges Dreieck"));
     if (o.anzahl) return blad("entweder Dreiecksnummern oder --anzahl, nicht beides");
@@ -50,11 +50,11 @@ WyborTrojkatow podane(const Stan& s, const OpcjeBlatt& o) {
 WyborTrojkatow wylosowane(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
     const int32_t anzahl = o.anzahl.value_or(ZADANIA_DOMYSLNIE);
     if (anzahl < 1 || anzahl > LICZBA_TROJKATOW)
-        return blad(zlacz("--anzahl: Anzahl nicht zwischen 1 und 973: ", liczba(anzahl)));
+        return blad(zlacz("--anzahl: ", blad_zakresu(ANZAHL_ZADAN, liczba(anzahl))));
     const FiltrTabeli& f = o.filtr;
     for (const auto& [nazwa, nr] : {std::pair{"--von", f.od}, std::pair{"--bis", f.do_}})
         if (nr < 1 || nr > LICZBA_TROJKATOW)
-            return blad(zlacz(nazwa, ": Dreiecksnummer nicht zwischen 1 und 973: ", liczba(nr)));
+            return blad(zlacz(nazwa, ": ", blad_zakresu(NUMER_TROJKATA, liczba(nr))));
     if (std::string kolejnosc = blad_kolejnosci(f); !kolejnosc.empty()) return blad(std::move(kolejnosc));
 
     std::vector<int32_t> numery;
