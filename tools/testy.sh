@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 . tools/pakiety.sh
 zainstaluj_brakujace cmake g++ make pkg-config libgtest-dev libvterm-dev libxml2-utils libbenchmark-dev locales \
-  libcli11-dev git dpkg-dev file lintian zlib1g-dev python3 unzip \
+  libcli11-dev git dpkg-dev file lintian zlib1g-dev python3 unzip zip \
   librsvg2-bin libpng-dev chromium poppler-utils tidy \
   clang-19 lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 wasi-libc \
   node-pako nodejs libreoffice-writer-nogui

@@ -44,18 +44,19 @@ struct Gotowy {
     std::string dane;   // compressed, or empty when stored (then tresc is written)
     uint32_t crc;
     uint32_t offset;
+    bool deflacja = false;
 };
 
 // What the local header and the central directory share from the version needed on.
 void wspolne_pola(std::string& w, const Gotowy& g) {
     const Wpis& e = *g.wpis;
-    u16(w, e.skompresuj ? WERSJA_DEFLATE : WERSJA_BEZ_KOMPRESJI);
+    u16(w, g.deflacja ? WERSJA_DEFLATE : WERSJA_BEZ_KOMPRESJI);
     u16(w, 0);   // no flags: the sizes stand in the header
-    u16(w, e.skompresuj ? DEFLATE : BEZ_KOMPRESJI);
+    u16(w, g.deflacja ? DEFLATE : BEZ_KOMPRESJI);
     u16(w, DOS_CZAS);
     u16(w, DOS_DATA);
     u32(w, g.crc);
-    u32(w, static_cast<uint32_t>(e.skompresuj ? g.dane.size() : e.tresc.size()));
+    u32(w, static_cast<uint32_t>(g.deflacja ? g.dane.size() : e.tresc.size()));
     u32(w, static_cast<uint32_t>(e.tresc.size()));
     u16(w, static_cast<uint32_t>(e.nazwa.size()));
     u16(w, 0);   // no extra field
@@ -80,12 +81,14 @@ std::optional<std::string> archiwum(const std::vector<Wpis>& wpisy) {
         if (e.skompresuj) {
             std::optional<std::string> dane = deflacja_surowa(e.tresc);
             if (!dane) return std::nullopt;
-            g.dane = std::move(*dane);
+            // Stored where deflating gains nothing, as zip does.
+            g.deflacja = dane->size() < e.tresc.size();
+            if (g.deflacja) g.dane = std::move(*dane);
         }
         u32(w, 0x04034B50);   // local file header
         wspolne_pola(w, g);
         w += e.nazwa;
-        w += e.skompresuj ? g.dane : e.tresc;
+        w += g.deflacja ? g.dane : e.tresc;
         // The next header's offset, and the directory's, must fit in 32 bits.
         if (w.size() >= NAJWIECEJ) return std::nullopt;
         gotowe.push_back(std::move(g));

@@ -15,7 +15,7 @@ namespace dreiecke::zip {
 struct Wpis {
     std::string nazwa;          // ASCII, at most 65535 bytes
     std::string tresc;
-    bool skompresuj = true;     // deflated; false: stored as it is
+    bool skompresuj = true;     // deflated where that makes it smaller; false: stored as it is
 };
 
 // The archive of the entries in their order; empty when an entry does not fit

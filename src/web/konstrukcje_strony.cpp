@@ -56,13 +56,13 @@ DREIECKE_WEB_EKSPORT(web_konstruktion) int web_konstruktion() {
     return web::WYNIK;
 }
 
-// The same files in one zip; the GeoGebra files, compressed already, stored.
+// The same files in one zip, each deflated where that makes it smaller.
 DREIECKE_WEB_EKSPORT(web_archiwum) int web_archiwum() {
     web::Bledy b;
     const std::optional<Pliki> pliki = pliki_zadania(web::pola_wejscia(), b);
     if (!pliki) return b.zglos();
     std::vector<zip::Wpis> wpisy;
-    for (const Plik& plik : *pliki) wpisy.push_back({plik.nazwa, plik.tresc, !plik.nazwa.ends_with(".ggb")});
+    for (const Plik& plik : *pliki) wpisy.push_back({plik.nazwa, plik.tresc});
     std::optional<std::string> archiwum = zip::archiwum(wpisy);
     if (!archiwum) {
         b.dodaj("n", zip::BRAK_ARCHIWUM);

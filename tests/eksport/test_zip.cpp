@@ -1,6 +1,7 @@
 // The zip writer: its CRC-32 against zlib's, archives of several entries,
-// stored and deflated, read back by Debian's unzip and Python's zipfile, and
-// the limits of zip without its 64-bit extension.
+// stored and deflated (deflated only where that makes them smaller), read
+// back by Debian's unzip and Python's zipfile, and the limits of zip without
+// its 64-bit extension.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -54,7 +55,11 @@ const std::vector<z::Wpis> WPISY = {
     {"leer.txt", ""},
     {"daten/zufall.bin", pseudolosowe(70000), false},
     {"META-INF/manifest.xml", pseudolosowe(3000) + std::string(3000, 'm')},
+    {"daten/gepackt.bin", pseudolosowe(2000)},
 };
+// How each is stored: deflated (8) where that makes it smaller, as zip
+// does; the empty entry and the noise asked to be deflated stored (0).
+const std::vector<int> METODY = {0, 8, 0, 0, 8, 0};
 
 TEST(Zip, PierwszyWpisBezKompresjiWprostPoNaglowku) {
     const std::optional<std::string> a = z::archiwum(WPISY);
@@ -91,9 +96,9 @@ TEST(Zip, WieleWpisowCzytanychPrzezUnzipIPython) {
         plik.string() + "' '" + cel.string() + "' > '" + lista.string() + "'";
     ASSERT_EQ(std::system(python.c_str()), 0) << python;
     std::string erwartet;
-    for (const z::Wpis& w : WPISY) {
-        erwartet += w.nazwa + (w.skompresuj ? " 8\n" : " 0\n");
-        EXPECT_EQ(testy::czytaj_plik(cel / w.nazwa), w.tresc) << w.nazwa;
+    for (size_t i = 0; i < WPISY.size(); ++i) {
+        erwartet += WPISY[i].nazwa + " " + std::to_string(METODY[i]) + "\n";
+        EXPECT_EQ(testy::czytaj_plik(cel / WPISY[i].nazwa), WPISY[i].tresc) << WPISY[i].nazwa;
     }
     EXPECT_EQ(testy::czytaj_plik(lista), erwartet);
 }

@@ -143,3 +143,34 @@ export function rozpakuj(bajty) {
     fs.rmSync(folder, { recursive: true, force: true });
   }
 }
+
+// The compression method of each entry of a zip archive (0 stored, 8
+// deflated), by name, read from its central directory.
+export function metodyWpisow(bajty) {
+  const b = Buffer.from(bajty);
+  const koniec = b.lastIndexOf(Buffer.from('PK\x05\x06', 'latin1'));
+  if (koniec < 0) throw new Error('no end record in the zip');
+  const wynik = {};
+  let i = b.readUInt32LE(koniec + 16);
+  for (let n = b.readUInt16LE(koniec + 10); n > 0; n--) {
+    if (b.readUInt32LE(i) !== 0x02014b50) throw new Error('no central directory header at ' + i);
+    const dlNazwy = b.readUInt16LE(i + 28);
+    wynik[b.toString('utf8', i + 46, i + 46 + dlNazwy)] = b.readUInt16LE(i + 10);
+    i += 46 + dlNazwy + b.readUInt16LE(i + 30) + b.readUInt16LE(i + 32);
+  }
+  return wynik;
+}
+
+// How Debian's zip stores each of the files (name: bytes), at level 9 as
+// our archives deflate: its methods, by name.
+export function metodyZipa(pliki) {
+  const folder = folderTymczasowy('dreiecke-zip-');
+  try {
+    for (const [nazwa, bajty] of Object.entries(pliki)) fs.writeFileSync(path.join(folder, nazwa), bajty);
+    const w = spawnSync('zip', ['-q', '-X', '-9', 'a.zip', ...Object.keys(pliki)], { cwd: folder, encoding: 'utf8' });
+    if (w.status !== 0) throw new Error('zip: ' + (w.error || w.stderr));
+    return metodyWpisow(fs.readFileSync(path.join(folder, 'a.zip')));
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}

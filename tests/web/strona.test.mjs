@@ -7,7 +7,8 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 import {
-  ADRES, dreiecke, komunikat, otworz, rozpakuj, uruchomPrzegladarke, wierszeTabeli, wypelnij, xmlZGgb,
+  ADRES, dreiecke, komunikat, metodyWpisow, metodyZipa, otworz, rozpakuj, uruchomPrzegladarke, wierszeTabeli, wypelnij,
+  xmlZGgb,
 } from './pomocnicze.mjs';
 
 const require = createRequire(import.meta.url);
@@ -137,6 +138,8 @@ describe('construction files', () => {
       const rozpakowane = rozpakuj(archiwum.bajty);
       assert.deepEqual(Object.keys(rozpakowane).sort(), nazwy);
       for (const n of nazwy) assert.deepEqual(rozpakowane[n], cli.pliki[n], n);
+      // Each entry stored or deflated as zip does it with the same files.
+      assert.deepEqual(metodyWpisow(archiwum.bajty), metodyZipa(cli.pliki));
     }));
   }
 });
