@@ -6,20 +6,10 @@
 #include <vector>
 
 #include "app/opcje_cli.h"
+#include "blatt/rodzaje_z_tekstu.h"
 #include "katalog/stan.h"
 
 namespace dreiecke {
-
-namespace {
-
-// The names of --aufgaben and the text CLI11 converts to each kind.
-std::vector<std::pair<std::string, std::string>> nazwy_zadan() {
-    std::vector<std::pair<std::string, std::string>> wynik;
-    for (size_t i = 0; i < NAZWY_RODZAJOW.size(); ++i) wynik.emplace_back(NAZWY_RODZAJOW[i], std::to_string(i));
-    return wynik;
-}
-
-}  // namespace
 
 CLI::App* dodaj_blatt(CLI::App& app, OpcjeBlatt& o) {
     CLI::App* p = nowe_polecenie(app, "blatt",
@@ -44,17 +34,23 @@ CLI::App* dodaj_blatt(CLI::App& app, OpcjeBlatt& o) {
         ->transform(liczba_w_zakresie(LICZBA_GRUP));
     p->add_option("--titel", o.titel, "Überschrift des Blatts")->type_name("TEXT");
     // One comma list per --aufgaben: the triangle numbers after it stay numbers.
-    p->add_option("--aufgaben", o.aufgaben,
-                  "Aufgabenarten im Wechsel, durch Kommas getrennt:\n"
-                  "berechnen, konstruieren, trapez, rueckwaerts, heron,\n"
-                  "parallelogramm, rechtwinklig, hoehen\n"
-                  "(Vorgabe: berechnen,konstruieren,trapez)")
+    p->add_option_function<std::vector<std::string>>(
+         "--aufgaben",
+         [&o](const std::vector<std::string>& listy) {
+             for (const std::string& lista : listy) {
+                 const std::vector<RodzajZadania> rodzaje = rodzaje_z_tekstu(lista).rodzaje;
+                 o.aufgaben.insert(o.aufgaben.end(), rodzaje.begin(), rodzaje.end());
+             }
+         },
+         "Aufgabenarten im Wechsel, durch Kommas getrennt:\n"
+         "berechnen, konstruieren, trapez, rueckwaerts, heron,\n"
+         "parallelogramm, rechtwinklig, hoehen\n"
+         "(Vorgabe: berechnen,konstruieren,trapez)")
         ->type_name("ARTEN")
         ->expected(1)
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-        ->delimiter(',')
-        ->transform(wybor(nazwy_zadan(), "e Aufgabenart"));
+        ->check(CLI::Validator([](std::string& lista) { return rodzaje_z_tekstu(lista).blad; }, ""));
     p->add_flag("--punkte", o.punkte,
                 "Punkte neben jeder Aufgabe und die Summe je Gruppe:\n"
                 "ein Punkt je gesuchtem Wert, eine Konstruktion 3\n"

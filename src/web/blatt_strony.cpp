@@ -10,6 +10,7 @@
 #include "blatt/arkusz.h"
 #include "blatt/dokument_odt.h"
 #include "blatt/opcje_blatt.h"
+#include "blatt/rodzaje_z_tekstu.h"
 #include "blatt/strona_html.h"
 #include "export/zip.h"
 #include "web/filtr_strony.h"
@@ -46,23 +47,13 @@ void numery(const web::Pola& p, OpcjeBlatt& o, web::Bledy& b) {
     }
 }
 
+// An empty field is the default, as --aufgaben left out.
 void aufgaben(const web::Pola& p, OpcjeBlatt& o, web::Bledy& b) {
-    for (const std::string& slowo : slowa(web::tekst(p, "aufgaben"))) {
-        bool znane = false;
-        for (size_t i = 0; i < NAZWY_RODZAJOW.size(); ++i)
-            if (slowo == NAZWY_RODZAJOW[i]) {
-                o.aufgaben.push_back(static_cast<RodzajZadania>(i));
-                znane = true;
-            }
-        if (!znane) {
-            std::string znane_nazwy;
-            for (size_t i = 0; i < NAZWY_RODZAJOW.size(); ++i)
-                znane_nazwy += std::string(i == 0 ? "" : i + 1 == NAZWY_RODZAJOW.size() ? " oder " : ", ") +
-                               NAZWY_RODZAJOW[i];
-            b.dodaj("aufgaben", "unbekannte Aufgabenart: " + slowo + " (" + znane_nazwy + ")");
-            return;
-        }
-    }
+    const std::string lista = web::tekst(p, "aufgaben");
+    if (lista.empty()) return;
+    OdczytRodzajow odczyt = rodzaje_z_tekstu(lista);
+    if (!odczyt.blad.empty()) b.dodaj("aufgaben", odczyt.blad);
+    o.aufgaben = std::move(odczyt.rodzaje);
 }
 
 // The format field holds what --format takes; the page's buttons set it.

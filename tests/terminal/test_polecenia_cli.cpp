@@ -145,6 +145,26 @@ TEST_F(WierszPolecen, ListeZFiltrami) {
               "17  16   9  12  25  20  15  15  20  60  150\n");
 }
 
+// --aufgaben reads the kinds as the page's field does: any case, the umlauts,
+// blanks around the names; the sheet is the one of the plain names.
+TEST_F(WierszPolecen, AufgabenWKazdejPisowni) {
+    const fs::path plik = folder_.sciezka() / "arbeitsblatt.html";
+    auto arkusz = [&](std::vector<std::string> aufgaben) {
+        fs::remove(plik);
+        std::vector<std::string> argumenty = {"blatt", "6", "38", "120"};
+        argumenty.insert(argumenty.end(), aufgaben.begin(), aufgaben.end());
+        const Wynik w = uruchom(argumenty);
+        EXPECT_EQ(w.status, 0) << w.bledy;
+        return czytaj_plik(plik);
+    };
+    const std::string wzor = arkusz({"--aufgaben", "trapez,heron,rueckwaerts,hoehen"});
+    EXPECT_NE(wzor, arkusz({}));
+    for (const char* pisownia : {"trapez, heron, rueckwaerts, hoehen", "Trapez,HERON, Rückwärts ,Höhen",
+                                 "TRAPEZ,heron,RUECKWAERTS,hoehen"})
+        EXPECT_EQ(arkusz({"--aufgaben", pisownia}), wzor) << pisownia;
+    EXPECT_EQ(arkusz({"--aufgaben", "trapez, Heron", "--aufgaben", "RÜCKWÄRTS,höhen"}), wzor);
+}
+
 // A stream that takes nothing, as standard output on a full disk.
 class PelnyBufor : public std::streambuf {
 protected:
@@ -217,6 +237,19 @@ const ZleWywolanie ZLE_WYWOLANIA[] = {
     {"FormatXml", {"liste", "--format", "xml"}, "liste", "--format: unbekanntes Format: xml (text, csv oder json)"},
     {"AufgabenZle", {"blatt", "--aufgaben", "berechnen,rechnen"}, "blatt",
      "--aufgaben: unbekannte Aufgabenart: rechnen (berechnen, konstruieren, trapez, rueckwaerts, heron, "
+     "parallelogramm, rechtwinklig oder hoehen)"},
+    // an empty kind, wherever it stands
+    {"AufgabenPuste", {"blatt", "--aufgaben", ""}, "blatt",
+     "--aufgaben: unbekannte Aufgabenart: \"\" (berechnen, konstruieren, trapez, rueckwaerts, heron, "
+     "parallelogramm, rechtwinklig oder hoehen)"},
+    {"AufgabenPrzecinekNaKoncu", {"blatt", "--aufgaben", "heron,"}, "blatt",
+     "--aufgaben: unbekannte Aufgabenart: \"\" (berechnen, konstruieren, trapez, rueckwaerts, heron, "
+     "parallelogramm, rechtwinklig oder hoehen)"},
+    {"AufgabenPustePomiedzy", {"blatt", "6", "--aufgaben", ",heron,,hoehen"}, "blatt",
+     "--aufgaben: unbekannte Aufgabenart: \"\" (berechnen, konstruieren, trapez, rueckwaerts, heron, "
+     "parallelogramm, rechtwinklig oder hoehen)"},
+    {"AufgabenBezPrzecinka", {"blatt", "--aufgaben", "heron trapez"}, "blatt",
+     "--aufgaben: unbekannte Aufgabenart: heron trapez (berechnen, konstruieren, trapez, rueckwaerts, heron, "
      "parallelogramm, rechtwinklig oder hoehen)"},
     {"BlattFormatPdf", {"blatt", "--format", "pdf"}, "blatt", "--format: unbekanntes Format: pdf (html oder odt)"},
     // groups of numbers incomplete

@@ -154,9 +154,9 @@ describe('worksheet', () => {
     { pola: { 'b-nummern': '6 38 120 973' }, cli: ['blatt', '6', '38', '120', '973'] },
     // The newer kinds with points; also as OpenDocument, whose zip the page deflates with pako.
     {
-      pola: { 'b-anzahl': 6, 'b-zufall': 2024, 'b-gruppen': 2, 'b-aufgaben': 'rueckwaerts heron,parallelogramm, rechtwinklig,hoehen', 'b-punkte': true, 'b-ganze': true },
+      pola: { 'b-anzahl': 6, 'b-zufall': 2024, 'b-gruppen': 2, 'b-aufgaben': 'Rückwärts, HERON,parallelogramm, rechtwinklig,hoehen', 'b-punkte': true, 'b-ganze': true },
       cli: ['blatt', '--anzahl', '6', '--zufall', '2024', '--gruppen', '2',
-        '--aufgaben', 'rueckwaerts,heron,parallelogramm,rechtwinklig,hoehen', '--punkte', '--ganze-hoehen'],
+        '--aufgaben', 'Rückwärts, HERON,parallelogramm, rechtwinklig,hoehen', '--punkte', '--ganze-hoehen'],
       odt: true,
     },
   ];
@@ -214,6 +214,9 @@ describe('wrong input', () => {
     { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-nummern': '6', 'b-von': 1, 'b-bis': 973 }, pole: 'b-von', cli: ['blatt', '6', '--von', '1', '--bis', '973'] },
     { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-gruppen': 5, 'b-zufall': 1 }, pole: 'b-gruppen', cli: ['blatt', '--gruppen', '5', '--zufall', '1'] },
     { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden-odt', pola: { 'b-aufgaben': 'heron,dreieck', 'b-zufall': 1, 'b-punkte': true }, pole: 'b-aufgaben', cli: ['blatt', '--aufgaben', 'heron,dreieck', '--zufall', '1', '--punkte', '--format', 'odt'] },
+    // An empty kind is an unknown one, as on the command line.
+    { reiter: 'reiter-blatt', formularz: 'blatt-form', pola: { 'b-aufgaben': 'Heron, trapez,', 'b-zufall': 1 }, pole: 'b-aufgaben', cli: ['blatt', '--aufgaben', 'Heron, trapez,'] },
+    { reiter: 'reiter-blatt', formularz: 'blatt-form', pola: { 'b-nummern': '6 38', 'b-aufgaben': ',heron,,hoehen' }, pole: 'b-aufgaben', cli: ['blatt', '6', '38', '--aufgaben', ',heron,,hoehen'] },
   ];
   for (const p of PRZYPADKI) {
     test(`${p.cli.join(' ')}: the command line's message beside the field, nothing downloaded`, () =>
