@@ -43,6 +43,14 @@ inline constexpr ZakresLiczby ANZAHL_ZADAN{1, LICZBA_TROJKATOW, "keine ganze Zah
 inline constexpr ZakresLiczby ZIARNO{0, std::numeric_limits<uint32_t>::max(), "keine ganze Zahl", "Startwert"};
 inline constexpr ZakresLiczby LICZBA_GRUP{1, NAJWIECEJ_GRUP, "keine ganze Zahl", "Gruppenzahl"};
 
+// How a sheet's messages name what was asked: as the command line spells its
+// options, or as a form labels its fields.
+struct NazwyOpcji {
+    const char* numery = "Dreiecksnummern";
+    const char* anzahl = "--anzahl";
+    const char* filtry = "die Filter (--von, --bis, --seite, --ha, --ganze-hoehen)";
+};
+
 struct OpcjeBlatt {
     std::vector<int32_t> numery;          // these triangles, one task each, in order; empty: draw `anzahl`
     std::optional<int32_t> anzahl;        // --anzahl: tasks drawn from the catalogue (per group)
@@ -54,6 +62,7 @@ struct OpcjeBlatt {
     bool filtr_gegeben = false;           // one of them on the command line, even at its default
     bool punkte = false;                  // --punkte: the points of each task and the total on the sheet
     FormatBlatt format = FormatBlatt::html;   // --format
+    NazwyOpcji nazwy;                     // in the messages
 };
 
 }  // namespace dreiecke

@@ -32,9 +32,10 @@ WyborTrojkatow podane(const Stan& s, const OpcjeBlatt& o) {
         if (nr < 1 || nr > LICZBA_TROJKATOW) return blad(blad_zakresu(NUMER_TROJKATA, liczba(nr)));
     for (const int32_t nr : o.numery)
         if (!poprawny(s, nr)) return blad(zlacz("Dreieck ", liczba(nr), ": der Eintrag im Katalog ist kein gültiges Dreieck"));
-    if (o.anzahl) return blad("entweder Dreiecksnummern oder --anzahl, nicht beides");
+    const NazwyOpcji& n = o.nazwy;
+    if (o.anzahl) return blad(zlacz("entweder ", n.numery, " oder ", n.anzahl, ", nicht beides"));
     if (o.filtr_gegeben || !filtr_domyslny(o.filtr))
-        return blad("die Filter (--von, --bis, --seite, --ha, --ganze-hoehen) wählen nur mit --anzahl aus");
+        return blad(zlacz(n.filtry, " wählen nur mit ", n.anzahl, " aus"));
     const auto gruppen = static_cast<size_t>(o.gruppen);
     if (o.numery.size() % gruppen != 0)
         return blad(zlacz(liczba(static_cast<int64_t>(o.numery.size())),

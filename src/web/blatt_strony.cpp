@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "blatt/arkusz.h"
 #include "blatt/dokument_odt.h"
@@ -36,15 +37,19 @@ std::vector<std::string> slowa(const std::string& tekst) {
     return wynik;
 }
 
-void numery(const web::Pola& p, OpcjeBlatt& o, web::Bledy& b) {
-    for (const std::string& slowo : slowa(web::tekst(p, "nummern"))) {
+// Whether the field names triangles at all (a wrong word counts: it is told
+// beside this field, and the sheet needs no seed then).
+bool numery(const web::Pola& p, OpcjeBlatt& o, web::Bledy& b) {
+    const std::vector<std::string> wpisane = slowa(web::tekst(p, "nummern"));
+    for (const std::string& slowo : wpisane) {
         const OdczytLiczby nr = liczba_z_tekstu(slowo, NUMER_TROJKATA);
         if (!nr.wartosc) {
             b.dodaj("nummern", nr.blad);
-            return;
+            break;
         }
         o.numery.push_back(static_cast<int32_t>(*nr.wartosc));
     }
+    return !wpisane.empty();
 }
 
 // An empty field is the default, as --aufgaben left out.
@@ -65,13 +70,20 @@ void format(const web::Pola& p, OpcjeBlatt& o, web::Bledy& b) {
         b.dodaj("format", "unbekanntes Format: " + f + " (html oder odt)");
 }
 
-// The sheet's own messages go beside the field they speak of.
-std::string_view pole_bledu(std::string_view blad) {
+// The sheet's messages name the fields as the page labels them.
+constexpr NazwyOpcji NAZWY_POL{"„Dreiecksnummern“", "„Anzahl je Gruppe“", "die Filter für die Ziehung"};
+
+// The field a message of the sheet speaks of: a filter's beside the first
+// filter filled in.
+std::string_view pole_bledu(std::string_view blad, const web::Pola& p) {
+    if (blad.starts_with("die Filter")) {
+        const std::string_view filtr = web::pierwszy_filtr(p);
+        return filtr.empty() ? "anzahl" : filtr;
+    }
     constexpr std::pair<std::string_view, std::string_view> POCZATKI[] = {
-        {"--gruppen", "gruppen"}, {"--anzahl", "anzahl"}, {"entweder", "anzahl"}, {"die Filter", "von"},
-        {"--von", "bis"},         {"--bis", "bis"}};
+        {"--gruppen", "gruppen"}, {"--anzahl", "anzahl"}, {"entweder", "anzahl"}, {"--von", "bis"}, {"--bis", "bis"}};
     for (const auto& [poczatek, pole] : POCZATKI)
-        if (blad.substr(0, poczatek.size()) == poczatek) return pole;
+        if (blad.starts_with(poczatek)) return pole;
     return "nummern";
 }
 
@@ -81,25 +93,26 @@ DREIECKE_WEB_EKSPORT(web_blatt) int web_blatt() {
     const web::Pola p = web::pola_wejscia();
     web::Bledy b;
     OpcjeBlatt o;
-    numery(p, o, b);
+    o.nazwy = NAZWY_POL;
+    const bool numery_podane = numery(p, o, b);
     if (const auto anzahl = web::liczba_opcjonalna(p, "anzahl", ANZAHL_ZADAN, b)) o.anzahl = static_cast<int32_t>(*anzahl);
     if (const auto gruppen = web::liczba_opcjonalna(p, "gruppen", LICZBA_GRUP, b)) o.gruppen = static_cast<int32_t>(*gruppen);
     // Drawn triangles need the seed the page shows; given numbers need none.
-    std::optional<int64_t> ziarno;
-    if (o.numery.empty() || !web::tekst(p, "zufall").empty()) ziarno = web::liczba(p, "zufall", ZIARNO, b);
+    const auto ziarno =
+        numery_podane ? web::liczba_opcjonalna(p, "zufall", ZIARNO, b) : web::liczba(p, "zufall", ZIARNO, b);
     if (ziarno) o.zufall = static_cast<uint32_t>(*ziarno);
     o.titel = web::tekst(p, "titel");
     aufgaben(p, o, b);
     o.punkte = web::tekst(p, "punkte") == "1";
     format(p, o, b);
     // A filter typed at its default value counts too: numbers with filters are refused as on the command line.
-    o.filtr_gegeben = web::filtr_podany(p);
+    o.filtr_gegeben = !web::pierwszy_filtr(p).empty();
     o.filtr = web::filtr_z_pol(p, b);
     if (!b.puste()) return b.zglos();
 
     const Arkusz arkusz = uloz_arkusz(web::stan(), o, o.zufall.value_or(0));
     if (!arkusz.blad.empty()) {
-        b.dodaj(pole_bledu(arkusz.blad), arkusz.blad);
+        b.dodaj(pole_bledu(arkusz.blad, p), arkusz.blad);
         return b.zglos();
     }
     if (o.format == FormatBlatt::html) {

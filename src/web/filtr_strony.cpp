@@ -15,10 +15,10 @@ FiltrTabeli filtr_z_pol(const Pola& p, Bledy& b) {
     return f;
 }
 
-bool filtr_podany(const Pola& p) {
-    for (const char* pole : {"von", "bis", "seite", "ha"})
-        if (!tekst(p, pole).empty()) return true;
-    return tekst(p, "ganze") == "1";
+std::string_view pierwszy_filtr(const Pola& p) {
+    for (const std::string_view pole : {"von", "bis", "seite", "ha"})
+        if (!tekst(p, pole).empty()) return pole;
+    return tekst(p, "ganze") == "1" ? "ganze" : "";
 }
 
 }  // namespace dreiecke::web

@@ -11,7 +11,7 @@ namespace dreiecke::web {
 // bounds the wrong way round add theirs to "bis".
 FiltrTabeli filtr_z_pol(const Pola& p, Bledy& b);
 
-// Whether any filter field is filled in.
-bool filtr_podany(const Pola& p);
+// The first filter field filled in, in the form's order; empty when none.
+std::string_view pierwszy_filtr(const Pola& p);
 
 }  // namespace dreiecke::web

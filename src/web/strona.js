@@ -150,7 +150,7 @@
     ogolny.textContent = bezPola.map(function (k) { return bledy[k]; }).join(' ');
     ogolny.hidden = bezPola.length === 0;
     Array.prototype.forEach.call(form.elements, function (el) {
-      if (!el.name || el.type === 'checkbox') return;
+      if (!el.name) return;
       var meldunek = document.getElementById(el.id + '-fehler');
       if (!meldunek) return;
       var blad = bledy[el.name];
@@ -345,31 +345,36 @@
 
   // --- worksheet ---
 
-  // The form's fields; drawn triangles need a seed: the page draws one and shows it.
-  function polaBlatt(form) {
+  // The request of the form: its fields, and the seed the page drew for
+  // them when the triangles are to be drawn and none is given (a numbers
+  // field of blanks and commas only names none).
+  function zadanieBlatt(form) {
     var p = pola(form);
-    if (!p.nummern && !p.zufall) {
+    var ziarno = null;
+    if (!p.zufall && !/[^\s,]/.test(p.nummern)) {
       var los = new Uint32Array(1);
       crypto.getRandomValues(los);
-      p.zufall = String(los[0]);
-      form.elements.zufall.value = p.zufall;
-      document.getElementById('b-meldung').textContent = 'Startwert ' + p.zufall + ' gezogen.';
-    } else {
-      document.getElementById('b-meldung').textContent = '';
+      ziarno = p.zufall = String(los[0]);
     }
-    return p;
+    document.getElementById('b-meldung').textContent = '';
+    return { pola: p, ziarno: ziarno };
   }
 
-  // The sheet's bytes for format "html" or "odt" (as --format takes it), or null.
-  function arkusz(form, p, format) {
-    p.format = format;
-    var odp = wywolaj('web_blatt', p);
+  // The sheet's bytes for format "html" or "odt" (as --format takes it), or
+  // null. A seed the page drew is shown once a sheet is made with it.
+  function arkusz(form, zadanie, format) {
+    zadanie.pola.format = format;
+    var odp = wywolaj('web_blatt', zadanie.pola);
     if (!pokazBledy(form, odp.ok ? {} : odp.bledy)) return null;
+    if (zadanie.ziarno) {
+      form.elements.zufall.value = zadanie.ziarno;
+      document.getElementById('b-meldung').textContent = 'Startwert ' + zadanie.ziarno + ' gezogen.';
+    }
     return odp.bajty;
   }
 
-  function vorschau(form, p) {
-    var bajty = arkusz(form, p || polaBlatt(form), 'html');
+  function vorschau(form, zadanie) {
+    var bajty = arkusz(form, zadanie || zadanieBlatt(form), 'html');
     if (bajty) document.getElementById('vorschau').srcdoc = dekoder.decode(bajty);
     return bajty;
   }
@@ -398,9 +403,9 @@
     }));
     // The preview stays the HTML page of the same sheet.
     document.getElementById('b-laden-odt').addEventListener('click', bezpiecznie(function () {
-      var p = polaBlatt(blatt);
-      if (!vorschau(blatt, p)) return;
-      var bajty = arkusz(blatt, p, 'odt');
+      var zadanie = zadanieBlatt(blatt);
+      if (!vorschau(blatt, zadanie)) return;
+      var bajty = arkusz(blatt, zadanie, 'odt');
       if (bajty) pobierz('arbeitsblatt.odt', bajty, 'application/vnd.oasis.opendocument.text');
     }));
     zaladujModul().then(bezpiecznie(function () {

@@ -202,27 +202,38 @@ describe('worksheet', () => {
 });
 
 describe('wrong input', () => {
-  // The field, what is typed, the button, and the command line that refuses the same.
+  // The field, what is typed, the button, and the command line that refuses
+  // the same; tekst where the page names its fields instead of the options.
+  const ANZAHL = 'nur mit „Anzahl je Gruppe“';
   const PRZYPADKI = [
     { reiter: 'reiter-konstruktion', formularz: 'paar', pola: { 'p-n': 0, 'p-m': 38 }, pole: 'p-n', cli: ['paar', '0', '38'] },
     { reiter: 'reiter-konstruktion', formularz: 'paar', pola: { 'p-n': 6, 'p-m': 974 }, pole: 'p-m', cli: ['paar', '6', '974'] },
     { reiter: 'reiter-konstruktion', formularz: 'trapez', pola: { 't-n': 6, 't-g0': 10, 't-g1': 'x', 't-g2': 4 }, pole: 't-g1', cli: ['trapez', '6', '10', 'x', '4'] },
     { reiter: 'reiter-konstruktion', formularz: 'trapez', pola: { 't-n': 6, 't-g0': '2147483648', 't-g1': 1, 't-g2': 4 }, pole: 't-g0', cli: ['trapez', '6', '2147483648', '1', '4'] },
     { reiter: 'reiter-katalog', formularz: 'filter-katalog', pola: { 'k-von': 50, 'k-bis': 3 }, pole: 'k-bis', cli: ['liste', '--von', '50', '--bis', '3'] },
-    { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-anzahl': 50, 'b-zufall': 1, 'b-ha': 12 }, pole: 'b-von', cli: ['blatt', '--anzahl', '50', '--zufall', '1', '--ha', '12'] },
+    // Too few triangles: told under the filter that leaves them, with or without a seed.
+    { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-anzahl': 50, 'b-zufall': 1, 'b-ha': 12 }, pole: 'b-ha', cli: ['blatt', '--anzahl', '50', '--zufall', '1', '--ha', '12'] },
+    { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-anzahl': 11, 'b-seite': 15 }, pole: 'b-seite', cli: ['blatt', '--anzahl', '11', '--seite', '15'] },
     { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-nummern': '6 1000' }, pole: 'b-nummern', cli: ['blatt', '6', '1000'] },
-    { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-nummern': '6', 'b-von': 1, 'b-bis': 973 }, pole: 'b-von', cli: ['blatt', '6', '--von', '1', '--bis', '973'] },
+    // Wrong numbers alone: the empty seed they do not need is no error.
+    { reiter: 'reiter-blatt', formularz: 'blatt-form', pola: { 'b-nummern': 'x' }, pole: 'b-nummern', cli: ['blatt', 'x'] },
+    // Numbers and a filter, also at its default value: told under that filter.
+    { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-nummern': '6', 'b-von': 1, 'b-bis': 973 }, pole: 'b-von', cli: ['blatt', '6', '--von', '1', '--bis', '973'], tekst: `die Filter für die Ziehung wählen ${ANZAHL} aus` },
+    { reiter: 'reiter-blatt', formularz: 'blatt-form', pola: { 'b-nummern': '6 38', 'b-bis': 973 }, pole: 'b-bis', cli: ['blatt', '6', '38', '--bis', '973'], tekst: `die Filter für die Ziehung wählen ${ANZAHL} aus` },
+    { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden-odt', pola: { 'b-nummern': '6', 'b-ganze': true }, pole: 'b-ganze', cli: ['blatt', '6', '--ganze-hoehen', '--format', 'odt'], tekst: `die Filter für die Ziehung wählen ${ANZAHL} aus` },
+    { reiter: 'reiter-blatt', formularz: 'blatt-form', pola: { 'b-nummern': '6', 'b-anzahl': 3 }, pole: 'b-anzahl', cli: ['blatt', '6', '--anzahl', '3'], tekst: 'entweder „Dreiecksnummern“ oder „Anzahl je Gruppe“, nicht beides' },
     { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-gruppen': 5, 'b-zufall': 1 }, pole: 'b-gruppen', cli: ['blatt', '--gruppen', '5', '--zufall', '1'] },
     { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden-odt', pola: { 'b-aufgaben': 'heron,dreieck', 'b-zufall': 1, 'b-punkte': true }, pole: 'b-aufgaben', cli: ['blatt', '--aufgaben', 'heron,dreieck', '--zufall', '1', '--punkte', '--format', 'odt'] },
     // An empty kind is an unknown one, as on the command line.
-    { reiter: 'reiter-blatt', formularz: 'blatt-form', pola: { 'b-aufgaben': 'Heron, trapez,', 'b-zufall': 1 }, pole: 'b-aufgaben', cli: ['blatt', '--aufgaben', 'Heron, trapez,'] },
+    { reiter: 'reiter-blatt', formularz: 'blatt-form', pola: { 'b-aufgaben': 'Heron, trapez,' }, pole: 'b-aufgaben', cli: ['blatt', '--aufgaben', 'Heron, trapez,'] },
     { reiter: 'reiter-blatt', formularz: 'blatt-form', pola: { 'b-nummern': '6 38', 'b-aufgaben': ',heron,,hoehen' }, pole: 'b-aufgaben', cli: ['blatt', '6', '38', '--aufgaben', ',heron,,hoehen'] },
   ];
   for (const p of PRZYPADKI) {
-    test(`${p.cli.join(' ')}: the command line's message beside the field, nothing downloaded`, () =>
+    test(`${p.cli.join(' ')}: the message beside the field alone, nothing downloaded`, () =>
       naStronie(1280, async (s) => {
         const cli = dreiecke(...p.cli);
         assert.equal(cli.status, 2);
+        if (!p.tekst) p.tekst = komunikat(cli);
         await s.strona.click('#' + p.reiter);
         await wypelnij(s.strona, p.formularz, p.pola);
         await s.strona.click(p.przycisk || `#${p.formularz} button[type=submit]`);
@@ -235,7 +246,16 @@ describe('wrong input', () => {
             fokus: document.activeElement === e,
           };
         });
-        assert.deepEqual(stan, { tekst: komunikat(cli), niepoprawne: 'true', fokus: true });
+        assert.deepEqual(stan, { tekst: p.tekst, niepoprawne: 'true', fokus: true });
+        // No other message in the form, nor at the top of the page.
+        const widoczne = await s.strona.$$eval(`#${p.formularz} .fehler, #fehler-seite`,
+          (m) => m.filter((e) => !e.hidden).map((e) => e.id));
+        assert.deepEqual(widoczne, [p.pole + '-fehler']);
+        if (p.formularz === 'blatt-form') {
+          // A seed drawn for a sheet that is refused is neither shown nor kept.
+          assert.equal(await s.strona.$eval('#b-meldung', (e) => e.textContent), '');
+          assert.equal(await s.strona.$eval('#b-zufall', (e) => e.value), String(p.pola['b-zufall'] ?? ''));
+        }
         assert.equal(await s.strona.$$eval('#dateien button', (b) => b.length), 0);
         await new Promise((r) => setTimeout(r, 300));
         assert.deepEqual(s.pobrane, []);
