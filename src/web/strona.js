@@ -381,6 +381,18 @@
 
   // --- start ---
 
+  // Without the module nothing works: the notice says why, in place of the
+  // waiting one, and the forms are shut.
+  function ohneModul(tekst) {
+    document.getElementById('laden').hidden = true;
+    Array.prototype.forEach.call(document.forms, function (form) {
+      Array.prototype.forEach.call(form.elements, function (el) { el.disabled = true; });
+    });
+    var p = document.getElementById('fehler-seite');
+    p.textContent = tekst;
+    p.hidden = false;
+  }
+
   document.addEventListener('DOMContentLoaded', bezpiecznie(function () {
     reiter();
     var filtr = naFormularz('filter-katalog', filtruj);
@@ -408,6 +420,12 @@
       var bajty = arkusz(blatt, zadanie, 'odt');
       if (bajty) pobierz('arbeitsblatt.odt', bajty, 'application/vnd.oasis.opendocument.text');
     }));
+    if (typeof WebAssembly !== 'object' || !WebAssembly) {
+      ohneModul('Die Seite kann in diesem Browser nicht starten: Ihm fehlt WebAssembly, mit dem sie rechnet, ' +
+        'oder es ist abgeschaltet. Bitte öffnen Sie die Seite in einem aktuellen Browser wie Firefox, Chrome, ' +
+        'Edge oder Safari.');
+      return;
+    }
     zaladujModul().then(bezpiecznie(function () {
       filtruj(filtr);
       document.getElementById('laden').hidden = true;
@@ -417,9 +435,7 @@
         setTimeout(function () { performance.mark('dreiecke-liste'); }, 0);
       });
     }), function (e) {
-      var p = document.getElementById('fehler-seite');
-      p.textContent = 'Die Seite konnte nicht starten: ' + (e && e.message ? e.message : e);
-      p.hidden = false;
+      ohneModul('Die Seite konnte nicht starten: ' + (e && e.message ? e.message : e));
     });
   }));
 })();

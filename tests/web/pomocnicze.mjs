@@ -27,10 +27,13 @@ export function folderTymczasowy(przedrostek) {
 
 // The page in a new tab at the given width: every request it makes, every
 // console error and uncaught exception, and its downloads (by file name).
-export async function otworz(przegladarka, szerokosc = 1280, wysokosc = 900) {
+// przedSkryptem runs in the page before its own script; gotowa is what shows
+// that the page has started.
+export async function otworz(przegladarka, szerokosc = 1280, { przedSkryptem = null, gotowa = 'body.bereit' } = {}) {
   const kontekst = await przegladarka.createBrowserContext();
   const strona = await kontekst.newPage();
-  await strona.setViewport({ width: szerokosc, height: wysokosc });
+  await strona.setViewport({ width: szerokosc, height: 900 });
+  if (przedSkryptem) await strona.evaluateOnNewDocument(przedSkryptem);
   const zapytania = [];
   const bledy = [];
   await strona.setRequestInterception(true);
@@ -61,7 +64,7 @@ export async function otworz(przegladarka, szerokosc = 1280, wysokosc = 900) {
   });
 
   await strona.goto(ADRES);
-  await strona.waitForSelector('body.bereit', { timeout: 20000 });
+  await strona.waitForSelector(gotowa, { timeout: 20000 });
   return {
     strona, zapytania, bledy, pobrane,
     // Waits until n downloads in all have arrived.

@@ -55,6 +55,36 @@ describe('loading', () => {
   });
 });
 
+describe('a browser without WebAssembly', () => {
+  test('says so in German in place of the waiting notice, every form shut', async () => {
+    const s = await otworz(przegladarka, 1280, {
+      przedSkryptem: () => { delete globalThis.WebAssembly; },
+      gotowa: '#fehler-seite:not([hidden])',
+    });
+    try {
+      const stan = () => s.strona.evaluate(() => ({
+        meldung: document.getElementById('fehler-seite').textContent,
+        laden: document.getElementById('laden').hidden,
+        offen: Array.from(document.querySelectorAll('form input, form button')).filter((e) => !e.disabled).map((e) => e.id),
+      }));
+      const przed = await stan();
+      assert.match(przed.meldung, /^Die Seite kann in diesem Browser nicht starten: Ihm fehlt WebAssembly, /);
+      assert.deepEqual({ laden: przed.laden, offen: przed.offen }, { laden: true, offen: [] });
+      // Clicks on the forms' buttons change nothing.
+      for (const [reiter, przycisk] of [['reiter-katalog', '#filter-katalog button[type=submit]'],
+        ['reiter-konstruktion', '#paar button[type=submit]'], ['reiter-blatt', '#b-laden']]) {
+        await s.strona.click('#' + reiter);
+        await s.strona.click(przycisk);
+      }
+      assert.deepEqual(await stan(), przed);
+      assert.deepEqual(s.bledy, []);
+      assert.deepEqual(s.pobrane, []);
+    } finally {
+      await s.zamknij();
+    }
+  });
+});
+
 describe('catalogue', () => {
   test('every row equals liste --format json', () => naStronie(1280, async (s) => {
     const cli = dreiecke('liste', '--format', 'json');
