@@ -276,11 +276,8 @@
 
   var ostatnie = null;   // {nazwa of the archive, pliki}
 
-  var obrazy = [];   // the pictures' blob addresses, freed when new files come
-
   function pokazPliki(nazwaArchiwum, pliki) {
     ostatnie = { nazwa: nazwaArchiwum, pliki: pliki };
-    obrazy.splice(0).forEach(function (u) { URL.revokeObjectURL(u); });
     var cel = document.getElementById('dateien');
     cel.textContent = '';
     var naglowek = document.createElement('h3');
@@ -308,8 +305,9 @@
       var karta = karty[rdzen];
       if (/\.svg$/.test(p.nazwa)) {
         var img = document.createElement('img');
-        img.src = URL.createObjectURL(new Blob([p.bajty], { type: 'image/svg+xml' }));
-        obrazy.push(img.src);
+        // A data: address, not a blob: one that is freed when the next files
+        // come would fail the pictures still loading from it.
+        img.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(dekoder.decode(p.bajty));
         img.alt = 'Bild der Konstruktion ' + rdzen;
         karta.insertBefore(img, karta.children[1] || null);
       }

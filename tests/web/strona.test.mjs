@@ -172,6 +172,37 @@ describe('construction files', () => {
       assert.deepEqual(metodyWpisow(archiwum.bajty), metodyZipa(cli.pliki));
     }));
   }
+
+  // Pictures from addresses freed too early fail to load, each a console
+  // error: submits in one burst, as a held Enter key sends them, and one by
+  // one, with the tabs switched between.
+  test('quick submits with tabs switched between: every picture shown, no console error', () =>
+    naStronie(1280, async (s) => {
+      await s.strona.click('#reiter-konstruktion');
+      await s.strona.evaluate(() => {
+        const klik = (selektor) => document.querySelector(selektor).click();
+        for (let i = 0; i < 40; i++) {
+          klik(i % 3 === 1 ? '#paar button[type=submit]' : '#trapez button[type=submit]');
+          if (i % 7 === 6) {
+            klik('#reiter-blatt');
+            klik('#reiter-konstruktion');
+          }
+        }
+      });
+      for (let i = 0; i < 12; i++) {
+        await s.strona.click(i % 3 === 1 ? '#paar button[type=submit]' : '#trapez button[type=submit]');
+        if (i === 5) await s.strona.click('#dateien button.alle');
+        if (i % 4 === 3) {
+          await s.strona.click('#reiter-katalog');
+          await s.strona.click('#reiter-konstruktion');
+        }
+      }
+      await s.pobierane(1);
+      await s.strona.waitForFunction(() => Array.from(document.querySelectorAll('#dateien img')).every((i) => i.complete));
+      await new Promise((r) => setTimeout(r, 500));
+      const obrazy = await s.strona.$$eval('#dateien img', (i) => i.map((e) => e.naturalWidth > 0));
+      assert.deepEqual(obrazy, [true, true, true]);
+    }));
 });
 
 describe('worksheet', () => {
