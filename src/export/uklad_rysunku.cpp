@@ -189,16 +189,20 @@ private:
 
     // Millimetres per unit for the geometry g under labels ending at `dol`:
     // the page's width, or less where the height would pass the page's.
-    double skala(const Ramka& g, double dol) const {
-        const double szer = szerokosc_mm_ - 2 * SVG_MARGINES_MM - 2 * SVG_PROMIEN_MM;
+    double skala(const Ramka& g, double dol) const { return std::min(skala_szerokosci(g), skala_wysokosci(g, dol)); }
+    double skala_szerokosci(const Ramka& g) const {
+        return (szerokosc_mm_ - 2 * SVG_MARGINES_MM - 2 * SVG_PROMIEN_MM) / g.szer();
+    }
+    double skala_wysokosci(const Ramka& g, double dol) const {
         const double wys = SVG_WYSOKOSC_MM - dol - SVG_POD_ETYKIETAMI_MM - SVG_MARGINES_MM - 2 * SVG_PROMIEN_MM;
-        return std::min(szer / g.szer(), g.wys() > 0 ? wys / g.wys() : INFINITY);
+        return g.wys() > 0 ? wys / g.wys() : INFINITY;
     }
 
     // Leaves out, one at a time, the figures that cannot print legibly: one
-    // too flat or too narrow even on its own, else the largest, which squeezes
-    // the rest. Ends at the latest with no figure drawn, as the frame alone
-    // always fits.
+    // too flat or too narrow even on its own, else the one that squeezes the
+    // rest: the widest where the page's width limits the scale (the figures
+    // stand side by side), the highest where its height does. Ends at the
+    // latest with no figure drawn, as the frame alone always fits.
     void wybierz_figury() {
         for (;;) {
             napisy_.clear();
@@ -227,20 +231,17 @@ private:
                 usunieta = usunieta || !f.uwaga.empty();
             }
             if (usunieta) continue;
+            const bool za_szeroko = skala_szerokosci(g) <= skala_wysokosci(g, dol_etykiet_);
+            const auto rozmiar = [za_szeroko](const Figura& f) { return za_szeroko ? f.ramka.szer() : f.ramka.wys(); };
             Figura* najwieksza = nullptr;
-            for (Figura& f : figury_) {
-                if (!f.rysowana()) continue;
-                if (!najwieksza || std::max(f.ramka.szer(), f.ramka.wys()) >
-                                       std::max(najwieksza->ramka.szer(), najwieksza->ramka.wys()))
-                    najwieksza = &f;
-            }
+            for (Figura& f : figury_)
+                if (f.rysowana() && (!najwieksza || rozmiar(f) > rozmiar(*najwieksza))) najwieksza = &f;
             if (!najwieksza) {   // not reached with the frame: it alone fits under any labels
                 m_ = g.szer() > 0 ? (szerokosc_mm_ - 2 * SVG_MARGINES_MM) / g.szer() : 1;
                 break;
             }
-            najwieksza->uwaga = najwieksza->ramka.szer() >= najwieksza->ramka.wys()
-                                    ? "bei diesen Maßen zu breit für ein lesbares Bild"
-                                    : "bei diesen Maßen zu hoch für ein lesbares Bild";
+            najwieksza->uwaga = za_szeroko ? "bei diesen Maßen zu breit für ein lesbares Bild"
+                                           : "bei diesen Maßen zu hoch für ein lesbares Bild";
         }
         umiesc_figury(false);
     }

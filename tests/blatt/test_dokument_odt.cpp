@@ -1,14 +1,19 @@
 // The OpenDocument sheet as a package: what a strict reader checks
 // (tests/blatt/sprawdz_odt.py: the mimetype entry, the manifest, well-formed
 // parts, every style defined), the same bytes for the same sheet, and the
-// figures' shapes at the scale the task states. Linux only: Python and
-// xmllint do not run beside the Windows tests.
+// figures' shapes at the scale the task states; over the whole catalogue in
+// every kind of task, the right-angle marks inside their own frames and
+// within 45 % of their legs, and every fo:color as #rrggbb. Linux only: Python
+// and xmllint do not run beside the Windows tests.
 #ifndef _WIN32
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,11 +22,14 @@
 #include "blatt/katalog_blatt.h"
 #include "blatt/rysunek_zadania.h"
 #include "blatt/wydruk.h"
+#include "wspolne/atrybut_xml.h"
 #include "wspolne/pliki.h"
+#include "wspolne/znaki_kata.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testy::atrybut;
 
 dreiecke::OpcjeBlatt jako_odt(dreiecke::OpcjeBlatt o) {
     o.format = dreiecke::FormatBlatt::odt;
@@ -191,6 +199,151 @@ TEST(DokumentOdt, NotatkaZCalymPoleceniem) {
                   .find("Dieselben Aufgaben wieder mit: dreiecke blatt --anzahl 3 --zufall 2024 --gruppen 2 --punkte "
                         "--format odt</text:p>"),
               std::string::npos);
+}
+
+// The parts of a document that hold styles and shapes.
+struct CzesciOdt {
+    std::string nazwa, content, styles;
+};
+
+double mm(const std::string& tag, const std::string& nazwa) { return std::strtod(atrybut(tag, nazwa).c_str(), nullptr); }
+
+// Each tag `<nazwa ...>` of the text, in order.
+std::vector<std::string> tagi(const std::string& tekst, const std::string& nazwa) {
+    std::vector<std::string> w;
+    for (size_t p = tekst.find("<" + nazwa + " "); p != std::string::npos; p = tekst.find("<" + nazwa + " ", p + 1))
+        w.push_back(tekst.substr(p, tekst.find('>', p) - p + 1));
+    return w;
+}
+
+// A polyline's points in its own frame, the viewBox's units.
+std::vector<testy::PunktRysunku> punkty(const std::string& tag) {
+    std::vector<testy::PunktRysunku> w;
+    std::istringstream t(atrybut(tag, "draw:points"));
+    testy::PunktRysunku p{};
+    char przecinek = 0;
+    while (t >> p.x >> przecinek >> p.y) w.push_back(p);
+    return w;
+}
+
+// Every kind of task over the whole catalogue, one sheet each, and a sheet
+// whose triangle (684, 684, 37 in place of entry 1) is too flat to draw at
+// its scale: its note is written in the note's colour.
+class OdtKatalogu : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        testy::TymczasowyFolder folder;
+        std::vector<std::pair<std::string, std::string>> pliki;   // name, package
+        auto s = testy::stan_blatt();
+        for (size_t r = 0; r < dreiecke::NAZWY_RODZAJOW.size(); ++r) {
+            dreiecke::OpcjeBlatt o = jako_odt({});
+            for (int32_t n = 1; n <= dreiecke::LICZBA_TROJKATOW; ++n) o.numery.push_back(n);
+            o.aufgaben = {static_cast<dreiecke::RodzajZadania>(r)};
+            pliki.emplace_back(dreiecke::NAZWY_RODZAJOW[r], *dreiecke::dokument_odt(dreiecke::uloz_arkusz(*s, o, 0), *s));
+        }
+        auto plaski = testy::stan_blatt();
+        plaski->bok_a1[0] = plaski->bok_a2[0] = 684;
+        plaski->wys_ha[0] = 37;
+        dreiecke::OpcjeBlatt o = jako_odt(testy::numery({1}));
+        pliki.emplace_back("zu flach", *dreiecke::dokument_odt(dreiecke::uloz_arkusz(*plaski, o, 0), *plaski));
+        std::string polecenie = "python3 -c 'import sys, zipfile\nfor f in sys.argv[1:]: zipfile.ZipFile(f).extractall(f + \".d\")'";
+        for (size_t i = 0; i < pliki.size(); ++i) {
+            testy::zapisz_plik(folder.sciezka() / std::to_string(i), pliki[i].second);
+            polecenie += " '" + (folder.sciezka() / std::to_string(i)).string() + "'";
+        }
+        ASSERT_EQ(testy::uruchom(polecenie, folder.sciezka() / "raport.txt"), 0)
+            << testy::czytaj_plik(folder.sciezka() / "raport.txt");
+        for (size_t i = 0; i < pliki.size(); ++i) {
+            const fs::path d = folder.sciezka() / (std::to_string(i) + ".d");
+            dokumenty_.push_back({pliki[i].first, testy::czytaj_plik(d / "content.xml"), testy::czytaj_plik(d / "styles.xml")});
+        }
+    }
+    static void TearDownTestSuite() { dokumenty_.clear(); }
+    static std::vector<CzesciOdt> dokumenty_;
+};
+std::vector<CzesciOdt> OdtKatalogu::dokumenty_;
+
+// A polyline is drawn from its points within its frame (svg:viewBox), which
+// svg:x to svg:height place on the page: a point outside it is drawn outside
+// the box the document gives the shape.
+TEST_F(OdtKatalogu, ZnakKataWSwojejRamce) {
+    ASSERT_EQ(dokumenty_.size(), dreiecke::NAZWY_RODZAJOW.size() + 1);
+    for (const CzesciOdt& d : dokumenty_) {
+        SCOPED_TRACE(d.nazwa);
+        size_t znaki = 0, bledy = 0;
+        for (const std::string& tag : tagi(d.content, "draw:polyline")) {
+            ++znaki;
+            double w = -1, h = -1;
+            std::sscanf(atrybut(tag, "svg:viewBox").c_str(), "0 0 %lf %lf", &w, &h);
+            bool w_ramce = w > 0 && h > 0;
+            for (const testy::PunktRysunku& p : punkty(tag)) w_ramce = w_ramce && p.x >= 0 && p.x <= w && p.y >= 0 && p.y <= h;
+            if (!w_ramce && ++bledy <= 5) ADD_FAILURE() << tag;
+        }
+        EXPECT_EQ(bledy, 0u) << "of " << znaki;
+        if (d.nazwa != "zu flach") {
+            EXPECT_GE(znaki, static_cast<size_t>(dreiecke::LICZBA_TROJKATOW));
+        }
+    }
+}
+
+// Within each figure (a group), the marks against the dots, in millimetres on
+// the page: the document keeps thousandths.
+TEST_F(OdtKatalogu, ZnakKataNajwyzej45ProcentRamienia) {
+    for (const CzesciOdt& d : dokumenty_) {
+        SCOPED_TRACE(d.nazwa);
+        size_t znaki = 0;
+        std::vector<std::string> bledy;
+        for (size_t g = d.content.find("<draw:g "); g != std::string::npos; g = d.content.find("<draw:g ", g + 1)) {
+            const std::string grupa = d.content.substr(g, d.content.find("</draw:g>", g) - g);
+            std::vector<testy::PunktRysunku> kropki;
+            for (const std::string& tag : tagi(grupa, "draw:circle"))
+                kropki.push_back({mm(tag, "svg:x") + mm(tag, "svg:width") / 2, mm(tag, "svg:y") + mm(tag, "svg:height") / 2});
+            std::vector<testy::ZnakKataRysunku> naroza;
+            for (const std::string& tag : tagi(grupa, "draw:polyline")) {
+                double w = 0, h = 0;
+                std::sscanf(atrybut(tag, "svg:viewBox").c_str(), "0 0 %lf %lf", &w, &h);
+                const auto na_stronie = [&](testy::PunktRysunku p) {
+                    return testy::PunktRysunku{mm(tag, "svg:x") + (w > 0 ? p.x * mm(tag, "svg:width") / w : 0),
+                                               mm(tag, "svg:y") + (h > 0 ? p.y * mm(tag, "svg:height") / h : 0)};
+                };
+                const std::vector<testy::PunktRysunku> p = punkty(tag);
+                ASSERT_EQ(p.size(), 3u) << tag;
+                naroza.push_back({atrybut(tag, "draw:name"), na_stronie(p[0]), na_stronie(p[1]), na_stronie(p[2])});
+            }
+            znaki += naroza.size();
+            for (const std::string& b : testy::bledy_znakow(kropki, naroza, 0.002)) bledy.push_back(b);
+        }
+        EXPECT_EQ(bledy.size(), 0u) << "of " << znaki << ", first: " << (bledy.empty() ? "" : bledy.front());
+        if (d.nazwa != "zu flach") {
+            EXPECT_GE(znaki, static_cast<size_t>(dreiecke::LICZBA_TROJKATOW));
+        }
+    }
+}
+
+// fo:color takes the six-digit form only (the schema's color type), in the
+// styles and in the automatic styles of the labels and notes.
+TEST_F(OdtKatalogu, KoloryJakoRrggbb) {
+    const std::regex rrggbb("#[0-9a-fA-F]{6}");
+    for (const CzesciOdt& d : dokumenty_) {
+        for (const auto& [czesc, xml] : {std::pair{"styles.xml", &d.styles}, std::pair{"content.xml", &d.content}}) {
+            SCOPED_TRACE(d.nazwa + ", " + czesc);
+            const std::regex kolor(R"re(fo:color="([^"]*)")re");
+            size_t kolory = 0;
+            for (auto m = std::sregex_iterator(xml->begin(), xml->end(), kolor); m != std::sregex_iterator(); ++m, ++kolory)
+                EXPECT_TRUE(std::regex_match((*m)[1].str(), rrggbb)) << (*m)[0];
+            EXPECT_GT(kolory, 0u);
+        }
+    }
+    // The note's own paragraph style gives it its colour.
+    const std::string& tresc = dokumenty_.back().content;
+    const size_t uwaga = tresc.find("nicht gezeichnet");
+    ASSERT_NE(uwaga, std::string::npos);
+    const size_t akapit = tresc.rfind("<text:p ", uwaga);
+    const std::string styl = atrybut(tresc.substr(akapit, tresc.find('>', akapit) - akapit + 1), "text:style-name");
+    const size_t definicja = tresc.find("<style:style style:name=\"" + styl + "\"");
+    ASSERT_NE(definicja, std::string::npos) << styl;
+    const std::string kolor = atrybut(tresc.substr(definicja, tresc.find("</style:style>", definicja) - definicja), "fo:color");
+    EXPECT_TRUE(std::regex_match(kolor, rrggbb)) << styl << ": " << kolor;
 }
 
 }  // namespace

@@ -3,23 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 
 #include "export/metryka_dejavu.h"
+#include "wspolne/atrybut_xml.h"
 
 namespace testy {
 
 namespace {
 
 namespace dv = dreiecke::rysunek::dejavu;
-
-// Value of attribute `nazwa` in the tag text, or "" when absent.
-std::string atrybut(const std::string& tag, const std::string& nazwa) {
-    const std::string klucz = " " + nazwa + "=\"";
-    const size_t p = tag.find(klucz);
-    if (p == std::string::npos) return {};
-    const size_t od = p + klucz.size();
-    return tag.substr(od, tag.find('"', od) - od);
-}
 
 double liczba(const std::string& tag, const std::string& nazwa, double domyslna = NAN) {
     const std::string t = atrybut(tag, nazwa);
@@ -73,12 +66,18 @@ ObrazSvg czytaj_obraz(const std::string& svg) {
         } else if (tag.rfind("<text", 0) == 0) {
             const size_t zamkniecie = svg.find("</text>", koniec);
             o.napisy.push_back({bez_spacji(bez_encji(svg.substr(koniec + 1, zamkniecie - koniec - 1))), liczba(tag, "x"),
-                                liczba(tag, "y"), liczba(tag, "font-size", pismo_grupy)});
+                                liczba(tag, "y"), liczba(tag, "font-size", pismo_grupy), atrybut(tag, "id")});
         } else if (tag.rfind("<line ", 0) == 0) {
             o.konce.push_back({liczba(tag, "x1"), liczba(tag, "y1"), 0});
             o.konce.push_back({liczba(tag, "x2"), liczba(tag, "y2"), 0});
         } else if (tag.rfind("<circle ", 0) == 0) {
             o.konce.push_back({liczba(tag, "cx"), liczba(tag, "cy"), liczba(tag, "r")});
+        } else if (tag.rfind("<polyline ", 0) == 0) {
+            std::istringstream punkty(atrybut(tag, "points"));
+            PunktRysunku p3[3]{};
+            char przecinek = 0;
+            for (PunktRysunku& q : p3) punkty >> q.x >> przecinek >> q.y;
+            o.znaki.push_back({atrybut(tag, "id"), p3[0], p3[1], p3[2]});
         }
     }
     return o;

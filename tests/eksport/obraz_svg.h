@@ -1,17 +1,20 @@
 // Reading back what a picture places: its labels with their font sizes, the
-// end points of its segments and dots, and its page; and the checks that the
-// labels neither overlap nor cover an end point, with boxes measured from the
-// DejaVu Sans table the pictures are laid out with.
+// end points of its segments and dots, its right-angle marks and its page;
+// and the checks that the labels neither overlap nor cover an end point, with
+// boxes measured from the DejaVu Sans table the pictures are laid out with.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "wspolne/znaki_kata.h"
 
 namespace testy {
 
 struct NapisSvg {
     std::string tekst;
     double x, y, pismo;   // baseline start and font size, in the picture's units
+    std::string id;       // the label's or note's name on its first line, empty on the lines after
 };
 
 struct KoniecSvg {
@@ -23,6 +26,7 @@ struct ObrazSvg {
     double szer_mm = 0, wys_mm = 0;
     std::vector<NapisSvg> napisy;
     std::vector<KoniecSvg> konce;
+    std::vector<ZnakKataRysunku> znaki;
     double mm() const { return szer_mm / vw; }   // millimetres per unit
 };
 

@@ -2,15 +2,19 @@
 // of upper bases and a spread of pairs. No label overlaps another or covers a
 // dot or a segment's end, every label prints at a readable size inside the
 // page and ends inside its column (one placed after another on its line ends
-// there with the gap before it), and no number is -0, nan or inf. Label boxes
-// come from the DejaVu Sans table (checked against the renderer in
-// test_metryka.cpp). The same for the halves a worksheet draws alone, at fixed
-// scales from small to page-wide.
+// there with the gap before it), and no number is -0, nan or inf. Each
+// column reads as the construction file's rows, the title first, each row
+// from the left, a note last; no right-angle mark is longer than 45 % of a
+// leg (the tall narrow triangle 737 has short ones). Label boxes come from
+// the DejaVu Sans table (checked against the renderer in test_metryka.cpp).
+// The same for the halves a worksheet draws alone, at fixed scales from small
+// to page-wide.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,13 +27,14 @@
 #include "export/uklad_etykiet.h"
 #include "export/zapis_svg.h"
 #include "katalog/wbudowany.h"
+#include "wspolne/znaki_kata.h"
 
 namespace {
 
 namespace r = dreiecke::rysunek;
 
 struct Bilans {
-    size_t obrazy = 0, z_kolizja = 0, kolizje = 0, wadliwe = 0;
+    size_t obrazy = 0, z_kolizja = 0, kolizje = 0, wadliwe = 0, znaki = 0;
     std::vector<std::string> przyklady;
 
     void zapisz(const std::string& nazwa, const std::string& blad) {
@@ -62,6 +67,37 @@ Kolumna kolumna_napisu(const testy::ObrazSvg& o, const testy::NapisSvg& n, bool 
                                                 : Kolumna{lewa, prawa, prawej, prawej + szer};
 }
 
+// Where a column's labels break the reading order: top down by line, each
+// line from the left, they must give the title, then the construction file's
+// rows from the top, each from the left, then the note. Empty when they do.
+std::string blad_kolejnosci(const r::Konstrukcja& k, std::vector<testy::NapisSvg> kolumna) {
+    std::map<std::string, const r::Etykieta*> etykiety;
+    for (const r::Element& e : k.elementy)
+        if (const auto* t = std::get_if<r::Etykieta>(&e)) etykiety[t->nazwa()] = t;
+    std::stable_sort(kolumna.begin(), kolumna.end(), [](const testy::NapisSvg& a, const testy::NapisSvg& b) {
+        return a.y < b.y || (a.y == b.y && a.x < b.x);
+    });
+    std::vector<std::string> ids;
+    for (const testy::NapisSvg& n : kolumna)
+        if (!n.id.empty()) ids.push_back(n.id);
+    std::string kolejnosc;
+    for (const std::string& id : ids) kolejnosc += " " + id;
+    const r::Etykieta* poprzednia = nullptr;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const auto it = etykiety.find(ids[i]);
+        if (it == etykiety.end()) {   // a note
+            if (i + 1 < ids.size()) return "the note not last:" + kolejnosc;
+            continue;
+        }
+        const r::Etykieta& e = *it->second;
+        if ((i == 0) != (e.numer == 0)) return "the title not first:" + kolejnosc;
+        if (poprzednia && !(poprzednia->y > e.y || (poprzednia->y == e.y && poprzednia->x < e.x)))
+            return "not the file's rows, each from the left:" + kolejnosc;
+        poprzednia = &e;
+    }
+    return {};
+}
+
 void sprawdz(const std::string& nazwa, const r::Konstrukcja& k, Bilans& b, const r::UkladSvg* uklad = nullptr) {
     const std::string svg = uklad ? r::jako_svg(k, *uklad) : r::jako_svg(k);
     ++b.obrazy;
@@ -79,16 +115,25 @@ void sprawdz(const std::string& nazwa, const r::Konstrukcja& k, Bilans& b, const
     };
     if (!(o.szer_mm > 0 && o.wys_mm <= r::SVG_WYSOKOSC_MM && o.vw > 0 && o.vh > 0)) blad("page");
     const double pismo_min = uklad ? uklad->pismo_min_mm : r::PISMO_MIN_MM;
+    std::vector<testy::NapisSvg> kolumny[2];
     for (const testy::NapisSvg& n : o.napisy) {
         if (n.pismo * o.mm() < pismo_min * 0.999) blad("\"" + n.tekst + "\" printed too small");
         if (n.x < o.vx || n.x + r::dejavu::szerokosc_tekstu(n.tekst) * n.pismo > o.vx + o.vw || n.y < o.vy ||
             n.y > o.vy + o.vh)
             blad("\"" + n.tekst + "\" off the page");
-        const Kolumna k = kolumna_napisu(o, n, uklad && uklad->jedna_kolumna);
-        if (k.lewa < k.od - 0.01 || k.prawa > k.do_ + 0.01)
-            blad("\"" + n.tekst + "\" out of its column by " + std::to_string(std::max(k.od - k.lewa, k.prawa - k.do_)) +
-                 " mm");
+        const Kolumna kol = kolumna_napisu(o, n, uklad && uklad->jedna_kolumna);
+        if (kol.lewa < kol.od - 0.01 || kol.prawa > kol.do_ + 0.01)
+            blad("\"" + n.tekst + "\" out of its column by " +
+                 std::to_string(std::max(kol.od - kol.lewa, kol.prawa - kol.do_)) + " mm");
+        kolumny[kol.od > r::SVG_MARGINES_MM].push_back(n);
     }
+    for (const auto& kolumna : kolumny)
+        if (const std::string w = blad_kolejnosci(k, kolumna); !w.empty()) blad(w);
+    std::vector<testy::PunktRysunku> kropki;
+    for (const testy::KoniecSvg& e : o.konce)
+        if (e.promien > 0) kropki.push_back({e.x, e.y});
+    for (const std::string& w : testy::bledy_znakow(kropki, o.znaki, 1e-9 * o.vw)) blad(w);
+    b.znaki += o.znaki.size();
     for (const testy::KoniecSvg& e : o.konce)
         if (!std::isfinite(e.x) || !std::isfinite(e.y)) blad("end point not finite");
     if (svg.find("nan") != std::string::npos || svg.find("inf") != std::string::npos) blad("nan or inf");
@@ -111,6 +156,7 @@ void sprawdz(const std::string& nazwa, const r::Konstrukcja& k, Bilans& b, const
 
 void oczekuj_czystych(const Bilans& b, size_t obrazy) {
     EXPECT_EQ(b.obrazy, obrazy);
+    EXPECT_GT(b.znaki, obrazy / 2) << "right-angle marks read back";
     EXPECT_EQ(b.z_kolizja, 0u) << b.kolizje << " collisions in " << b.z_kolizja << " of " << b.obrazy << " pictures";
     EXPECT_EQ(b.wadliwe, 0u) << "of " << b.obrazy << " pictures";
     for (const std::string& p : b.przyklady) ADD_FAILURE() << p;

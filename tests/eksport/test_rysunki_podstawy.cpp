@@ -1,6 +1,6 @@
 // Pictures at unusual upper bases: each figure either prints at a legible size
 // at a scale that keeps the labels and the centre line readable, or gives way
-// to a note in its column saying why it is not drawn.
+// to a note in its column saying why it is not drawn, the right reason given.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "eksport/obraz_svg.h"
 #include "eksport/przyklad.h"
@@ -83,5 +84,76 @@ INSTANTIATE_TEST_SUITE_P(
                       Przypadek{{-100000, -100000, -100000}, {LEWY, ZADEN, OBA}},   // was 0.0 mm
                       Przypadek{{MIN32, 0, 0}, {LEWY, OBA, OBA}},
                       Przypadek{{MAX32, MAX32, MAX32}, {LEWY, ZADEN, OBA}}));  // flat slivers
+
+// Which figure gives way, and what its note says, when the page cannot hold
+// both: two boxes beside the centre line, made by hand, each with its title.
+// Where the width limits the scale the widest goes, called too wide, even
+// beside a narrow figure higher than it is wide; where the height does, the
+// highest, called too high.
+struct Pudlo {
+    double x0, y0, x1, y1;
+};
+
+struct Ustapienie {
+    const char* nazwa;
+    Pudlo lewe, prawe;
+    std::array<const char*, 2> uwagi;   // per side: the note's reason, nullptr while drawn
+};
+
+std::ostream& operator<<(std::ostream& os, const Ustapienie& u) { return os << u.nazwa; }
+
+r::Konstrukcja dwa_pudla(const Pudlo& lewe, const Pudlo& prawe) {
+    r::Konstrukcja k;
+    const char* tytuly[] = {"Links", "Rechts"};
+    const Pudlo* pudla[] = {&lewe, &prawe};
+    for (int strona = 0; strona < 2; ++strona) {
+        k.elementy.emplace_back(r::Etykieta{strona, 0, strona ? 0.5 : -7.5, 3.0, tytuly[strona]});
+        const Pudlo& p = *pudla[strona];
+        const std::pair<double, double> rogi[] = {{p.x0, p.y0}, {p.x1, p.y0}, {p.x1, p.y1}, {p.x0, p.y1}};
+        for (int i = 0; i < 4; ++i) {
+            const char nazwa[] = {'P', static_cast<char>('0' + i), static_cast<char>('0' + strona), '\0'};
+            k.elementy.emplace_back(r::Punkt{nazwa, rogi[i].first, rogi[i].second});
+        }
+    }
+    k.elementy.emplace_back(r::Os{{"P101", 0.0, 4.0}, {"P102", 0.0, -4.0}, "S00"});
+    return k;
+}
+
+class UstapienieFigury : public ::testing::TestWithParam<Ustapienie> {};
+
+TEST_P(UstapienieFigury, NajwiekszaWOgraniczajacymWymiarze) {
+    const Ustapienie& u = GetParam();
+    const r::Rozmieszczenie ro = r::rozmiesc(dwa_pudla(u.lewe, u.prawe), r::UkladSvg{});
+    std::string uwagi;   // the notes' lines joined
+    for (const r::Napis& n : ro.napisy)
+        if (n.uwaga) uwagi.append(uwagi.empty() ? "" : " ").append(n.tekst);
+    const char* tytuly[] = {"Links", "Rechts"};
+    for (size_t strona = 0; strona < 2; ++strona) {
+        const bool narysowana = std::any_of(ro.rysowane.begin(), ro.rysowane.end(), [&](const r::Rysowany& e) {
+            const auto* k = std::get_if<r::Kropka>(&e);
+            return k && k->nazwa.size() == 3 && k->nazwa.back() == static_cast<char>('0' + strona);   // not P101, P102
+        });
+        const std::string uwaga = std::string(tytuly[strona]) + " nicht gezeichnet: bei diesen Ma\xC3\x9F" "en zu ";
+        if (u.uwagi[strona]) {
+            EXPECT_FALSE(narysowana) << tytuly[strona];
+            EXPECT_NE(uwagi.find(uwaga + u.uwagi[strona] + " f\xC3\xBCr ein lesbares Bild."), std::string::npos) << uwagi;
+        } else {
+            EXPECT_TRUE(narysowana) << tytuly[strona];
+            EXPECT_EQ(uwagi.find(tytuly[strona]), std::string::npos) << uwagi;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, UstapienieFigury,
+    ::testing::Values(
+        // 54 units across: the width limits the scale; the tall box alone fits.
+        Ustapienie{"breit_neben_hoch", {-3, -3, -2, 42}, {2, -3, 46, -2}, {nullptr, "breit"}},
+        Ustapienie{"breit", {-5, -3, -2, 1}, {2, -3, 80, 1}, {nullptr, "breit"}},
+        // Higher than wide itself, yet it is the width that does not fit.
+        Ustapienie{"breit_aber_hoeher", {-5, -3, -2, 1}, {2, -3, 50, 55}, {nullptr, "breit"}},
+        // 104 units high: the height limits it.
+        Ustapienie{"hoch", {-3, -3, -2, 100}, {2, -3, 5, 1}, {"hoch", nullptr}}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
 
 }  // namespace
