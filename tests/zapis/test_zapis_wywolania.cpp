@@ -9,20 +9,24 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <sched.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "wspolne/pliki.h"
@@ -365,6 +369,88 @@ INSTANTIATE_TEST_SUITE_P(Sygnaly, SygnalWTrakcieWsadu, ::testing::ValuesIn(SYGNA
         if (std::isalnum(static_cast<unsigned char>(*c))) nazwa += *c;
     return nazwa;
 });
+
+// The race behind the signal's end: the earlier handler, as the terminal's
+// does, sets the default action and raises the signal again once the
+// temporary files are gone. The process must end before the writer makes
+// another file; the writer here sets out for its next file the moment that
+// handler is done, which is when a writer let go too early makes one. Each
+// run is a new child; the first run that leaves a file fails.
+std::atomic<bool> g_koniec_obslugi{false};
+bool g_sygnal_wyslany = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "set in a signal handler");
+
+void jak_terminal(int sygnal) {
+    ::signal(sygnal, SIG_DFL);
+    ::raise(sygnal);
+    g_koniec_obslugi.store(true);
+}
+
+// The first two processors this process may use; nothing when it has one.
+std::optional<std::pair<int, int>> dwa_procesory() {
+    cpu_set_t wolno;
+    if (::sched_getaffinity(0, sizeof wolno, &wolno) != 0) return std::nullopt;
+    std::vector<int> procesory;
+    for (int i = 0; i < CPU_SETSIZE && procesory.size() < 2; ++i)
+        if (CPU_ISSET(i, &wolno)) procesory.push_back(i);
+    if (procesory.size() < 2) return std::nullopt;
+    return std::pair{procesory[0], procesory[1]};
+}
+
+// The calling thread on that processor alone.
+void na_procesorze(int procesor) {
+    cpu_set_t jeden;
+    CPU_ZERO(&jeden);
+    CPU_SET(procesor, &jeden);
+    ::sched_setaffinity(0, sizeof jeden, &jeden);
+}
+
+// The next file's temporary name, given once the earlier handler is done.
+std::string po_obsludze() {
+    std::string przyrostek = za::losowy_przyrostek();
+    for (int proba = 0; g_sygnal_wyslany && !g_koniec_obslugi.load(); ++proba)
+        if (proba > 100000) ::sched_yield();   // the main thread may need this processor
+    return przyrostek;
+}
+
+TEST(SygnalPoSprzataniu, PisarzNieTworzyPlikuPrzedKoncem) {
+    constexpr int PRZEBIEGI = 500;
+    // The writer overtakes the main thread only beside it, not in turns with it.
+    const auto procesory = dwa_procesory();
+    if (!procesory) GTEST_SKIP() << "needs two processors";
+    testy::TymczasowyFolder korzen;
+    for (int przebieg = 1; przebieg <= PRZEBIEGI; ++przebieg) {
+        const fs::path folder = korzen.sciezka() / std::to_string(przebieg);
+        fs::create_directory(folder);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::signal(SIGTERM, jak_terminal);
+            na_procesorze(procesory->first);
+            Nagrywanie n;
+            n.zapisy.po_zapisie = [&](int ktory) {
+                if (ktory == 1) na_procesorze(procesory->second);
+                if (ktory != 3) return;
+                g_sygnal_wyslany = true;
+                ::kill(::getpid(), SIGTERM);
+            };
+            za::przyrostek_tymczasowy = po_obsludze;
+            dreiecke::ZapisWsadowy wsad(folder.string());
+            for (int i = 0; i < 10; ++i) {
+                std::string nazwa = std::to_string(i);
+                nazwa.insert(0, 1, 'p');
+                wsad.dodaj(nazwa, "x");
+            }
+            wsad.zakoncz();
+            ::_exit(0);   // not reached: the signal ends the child
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "run " << przebieg << ": status " << status;
+        ASSERT_EQ(testy::zawartosc_folderu(folder), std::set<std::string>{})
+            << "temporary file left in run " << przebieg << " of " << PRZEBIEGI;
+    }
+}
 
 // The batch's writer thread keeps every ending signal blocked, so that one
 // from outside reaches the main thread, whose handler holds the writer before
