@@ -47,12 +47,8 @@ constexpr bool JEDNO_UTRWALENIE = false;
 constexpr WywolaniaSystemu PRAWDZIWE{otworz_w, pisz_do, utrwal_plik, utrwal_system_plikow, zamien_w};
 WywolaniaSystemu g_wywolania = PRAWDZIWE;
 
-// The C library's English text for an error number.
-std::string powod(int numer) {
-    const std::error_code kod = numer != 0 ? std::error_code(numer, std::generic_category())
-                                           : std::make_error_code(std::errc::io_error);
-    return kod.message();
-}
+// The reason for an error number; 0, a failure that told none, as an I/O error.
+std::string powod(int numer) { return przyczyna(numer != 0 ? static_cast<std::errc>(numer) : std::errc::io_error); }
 
 // --- the temporary files that exist, for the ending signals ---------------
 //

@@ -18,8 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The errors a save meets, as the C library's texts, so that a message reads
-// the same as on POSIX systems.
+// The errors a save meets, as the C library's numbers, so that a message
+// reads the same as on POSIX systems.
 std::optional<std::errc> jako_errno(DWORD kod) {
     switch (kod) {
         case ERROR_FILE_NOT_FOUND:
@@ -56,7 +56,7 @@ std::optional<std::errc> jako_errno(DWORD kod) {
 
 // The system's own English text for any other error.
 std::string powod(DWORD kod) {
-    if (const auto numer = jako_errno(kod)) return std::make_error_code(*numer).message();
+    if (const auto numer = jako_errno(kod)) return przyczyna(*numer);
     wchar_t* tekst = nullptr;
     const DWORD dlugosc = ::FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, kod,
@@ -156,7 +156,7 @@ std::optional<std::string> Wsad::zamien(std::size_t i) {
     // the POSIX rename says.
     const DWORD atrybuty = ::GetFileAttributesW(cel_w.c_str());
     if (kod == ERROR_ACCESS_DENIED && atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & FILE_ATTRIBUTE_DIRECTORY))
-        return std::make_error_code(std::errc::is_a_directory).message();
+        return przyczyna(std::errc::is_a_directory);
     return powod(kod);
 }
 

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -275,7 +276,7 @@ TEST_P(ZapisWywolania, FolderPrzemianowanyWTrakcie) {
     // One file at a time, the later saves name the old path, which is gone.
     for (std::size_t i = 0; i < wyniki.size(); ++i) {
         if (GetParam() == Sposob::pojedynczo && i > 0) {
-            EXPECT_EQ(wyniki[i], "Fehler: " + (folder / NAZWY[i]).string() + " nicht geschrieben: No such file or directory");
+            EXPECT_EQ(wyniki[i], "Fehler: " + (folder / NAZWY[i]).string() + " nicht geschrieben: Ordner nicht vorhanden");
         } else {
             EXPECT_FALSE(wyniki[i]) << *wyniki[i];
         }
@@ -285,6 +286,86 @@ TEST_P(ZapisWywolania, FolderPrzemianowanyWTrakcie) {
         sprawdz_pliki(nowy);
     } else {
         EXPECT_EQ(testy::zawartosc_folderu(nowy), std::set<std::string>{NAZWY[0]}) << "temporary file left";
+    }
+}
+
+// --- the reason a save gives ------------------------------------------------
+
+// One system call of the save fails with an error number; the others are real.
+enum class Krok { otwarcie, zapis, utrwalenie, zamiana };
+const char* const NAZWY_KROKOW[] = {"openat", "write", "fsync", "renameat"};
+
+struct Awaria {
+    Krok krok;
+    int numer;
+};
+Awaria g_awaria{};
+
+bool zawodzi(Krok krok) {
+    if (g_awaria.krok != krok) return false;
+    errno = g_awaria.numer;
+    return true;
+}
+int otworz_z_awaria(int folder, const char* nazwa, int flagi, mode_t tryb) {
+    return zawodzi(Krok::otwarcie) ? -1 : za::wywolania_systemu().otworz(folder, nazwa, flagi, tryb);
+}
+ssize_t pisz_z_awaria(int fd, const void* dane, std::size_t ile) {
+    return zawodzi(Krok::zapis) ? -1 : za::wywolania_systemu().pisz(fd, dane, ile);
+}
+// A file's own flush and a batch's flush of all alike; the folder's flush
+// after the renames fails no save.
+int utrwal_z_awaria(int fd) { return zawodzi(Krok::utrwalenie) ? -1 : za::wywolania_systemu().utrwal(fd); }
+int utrwal_wszystko_z_awaria(int fd) {
+    return zawodzi(Krok::utrwalenie) ? -1 : za::wywolania_systemu().utrwal_system_plikow(fd);
+}
+int zamien_z_awaria(int folder, const char* z, const char* na) {
+    return zawodzi(Krok::zamiana) ? -1 : za::wywolania_systemu().zamien(folder, z, na);
+}
+
+class ZAwaria {
+public:
+    explicit ZAwaria(Awaria awaria) {
+        g_awaria = awaria;
+        za::wywolania() = {otworz_z_awaria, pisz_z_awaria, utrwal_z_awaria, utrwal_wszystko_z_awaria, zamien_z_awaria};
+    }
+    ~ZAwaria() { za::wywolania() = za::wywolania_systemu(); }
+    ZAwaria(const ZAwaria&) = delete;
+    ZAwaria& operator=(const ZAwaria&) = delete;
+};
+
+// The common causes, each where it arises, in German; any other as the
+// system says it. Nothing is left, under the final name or another.
+TEST_P(ZapisWywolania, PrzyczynaPoNiemiecku) {
+    struct Przypadek {
+        Awaria awaria;
+        const char* przyczyna;
+    };
+    const Przypadek przypadki[] = {
+        {{Krok::zapis, ENOSPC}, "kein Platz mehr auf dem Datenträger"},
+        {{Krok::utrwalenie, ENOSPC}, "kein Platz mehr auf dem Datenträger"},
+        {{Krok::otwarcie, EACCES}, "keine Berechtigung"},
+        {{Krok::zamiana, EPERM}, "keine Berechtigung"},
+        {{Krok::zamiana, EISDIR}, "Ordner gleichen Namens im Weg"},
+        {{Krok::otwarcie, EROFS}, "Datenträger schreibgeschützt"},
+        {{Krok::otwarcie, ENOENT}, "Ordner nicht vorhanden"},
+        {{Krok::otwarcie, ENOTDIR}, "Ordner nicht vorhanden"},
+        {{Krok::zapis, EFBIG}, "Datei zu groß"},
+        {{Krok::zapis, EDQUOT}, "Disk quota exceeded"},
+        {{Krok::utrwalenie, EIO}, "Input/output error"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(::testing::Message() << ::strerrorname_np(p.awaria.numer) << " from "
+                                          << NAZWY_KROKOW[static_cast<int>(p.awaria.krok)]);
+        testy::TymczasowyFolder folder;
+        std::vector<BladZapisu> wyniki;
+        {
+            ZAwaria awaria(p.awaria);
+            wyniki = zapisz(GetParam(), folder.sciezka());
+        }
+        ASSERT_EQ(wyniki.size(), std::size(NAZWY));
+        for (std::size_t i = 0; i < wyniki.size(); ++i)
+            EXPECT_EQ(wyniki[i], "Fehler: " + (folder.sciezka() / NAZWY[i]).string() + " nicht geschrieben: " + p.przyczyna);
+        EXPECT_EQ(testy::zawartosc_folderu(folder.sciezka()), std::set<std::string>{}) << "a file left";
     }
 }
 
