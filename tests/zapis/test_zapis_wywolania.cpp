@@ -396,6 +396,19 @@ const Sygnal SYGNALY[] = {
     {"TERM while a file is created", SIGTERM, false, true},
 };
 
+// In a child: a batch of files p0, p1, ... holding "x", which a signal is
+// to end; the child ends with status 0 only when it does not.
+[[noreturn]] void wsad_do_sygnalu(const fs::path& folder, int ile) {
+    dreiecke::ZapisWsadowy wsad(folder.string());
+    for (int i = 0; i < ile; ++i) {
+        std::string nazwa = std::to_string(i);
+        nazwa.insert(0, 1, 'p');
+        wsad.dodaj(nazwa, "x");
+    }
+    wsad.zakoncz();
+    ::_exit(0);
+}
+
 class SygnalWTrakcieWsadu : public ::testing::TestWithParam<Sygnal> {};
 
 // A child writes a batch of 50 files and gets the signal after the 20th
@@ -420,14 +433,7 @@ TEST_P(SygnalWTrakcieWsadu, UsuwaTymczasowe) {
             // thread, where this runs, keeps the ending signals blocked.
             if (ktory == 20) ::kill(::getpid(), s.sygnal);
         };
-        dreiecke::ZapisWsadowy wsad(folder.sciezka().string());
-        for (int i = 0; i < 50; ++i) {
-            std::string nazwa = std::to_string(i);
-            nazwa.insert(0, 1, 'p');
-            wsad.dodaj(nazwa, "x");
-        }
-        wsad.zakoncz();
-        ::_exit(0);   // not reached: the signal ends the child
+        wsad_do_sygnalu(folder.sciezka(), 50);
     }
     ::close(rura[1]);
     char bajt = 0;
@@ -516,14 +522,7 @@ TEST(SygnalPoSprzataniu, PisarzNieTworzyPlikuPrzedKoncem) {
                 ::kill(::getpid(), SIGTERM);
             };
             za::przyrostek_tymczasowy = po_obsludze;
-            dreiecke::ZapisWsadowy wsad(folder.string());
-            for (int i = 0; i < 10; ++i) {
-                std::string nazwa = std::to_string(i);
-                nazwa.insert(0, 1, 'p');
-                wsad.dodaj(nazwa, "x");
-            }
-            wsad.zakoncz();
-            ::_exit(0);   // not reached: the signal ends the child
+            wsad_do_sygnalu(folder, 10);
         }
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
