@@ -10,7 +10,9 @@
 // are taken byte by byte and number entries line by line.
 //
 // Input is read in blocks and handed out a byte at a time; what a block holds
-// past a key or an entry is the next keys'.
+// past a key or an entry is the next keys'. A new window size, a stop or a
+// continue that comes while such keys wait is served before them, so that
+// what they do is drawn for the window as it is now.
 #pragma once
 
 #include <optional>

@@ -27,6 +27,20 @@ std::string losowy_przyrostek() {
 
 std::string (*przyrostek_tymczasowy)() = losowy_przyrostek;
 
+std::string przyczyna(std::errc blad) {
+    switch (blad) {
+        case std::errc::no_space_on_device: return "kein Platz mehr auf dem Datenträger";
+        case std::errc::permission_denied:
+        case std::errc::operation_not_permitted: return "keine Berechtigung";
+        case std::errc::is_a_directory: return "Ordner gleichen Namens im Weg";
+        case std::errc::read_only_file_system: return "Datenträger schreibgeschützt";
+        case std::errc::no_such_file_or_directory:   // the folder is gone, or never was
+        case std::errc::not_a_directory: return "Ordner nicht vorhanden";
+        case std::errc::file_too_large: return "Datei zu groß";
+        default: return std::make_error_code(blad).message();
+    }
+}
+
 }  // namespace zapis_atomowy
 
 namespace {

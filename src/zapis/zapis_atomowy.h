@@ -17,13 +17,15 @@
 namespace dreiecke {
 
 // Empty when the file was written; otherwise the German message for the save
-// menu, e.g. "Fehler: dreieck_7_8.zir nicht geschrieben: Permission denied".
+// menu, e.g. "Fehler: dreieck_7_8.zir nicht geschrieben: keine Berechtigung".
 using BladZapisu = std::optional<std::string>;
 
 // Writes tresc as nazwa in folder (empty: the working folder). A link standing
 // at the final name is replaced, never followed. On failure nothing it created
 // remains, an older file of that name is untouched, and the message names the
-// file as folder/nazwa with the system's English reason.
+// file as folder/nazwa with the reason: the common ones (no room, no
+// permission, a folder in the way, a read-only medium, no such folder, a file
+// too large) in German, any other as the system says it.
 BladZapisu zapisz_plik(const std::string& folder, const std::string& nazwa, const std::string& tresc);
 
 // The file as the messages name it: folder/nazwa, or nazwa in the working folder.

@@ -47,12 +47,8 @@ constexpr bool JEDNO_UTRWALENIE = false;
 constexpr WywolaniaSystemu PRAWDZIWE{otworz_w, pisz_do, utrwal_plik, utrwal_system_plikow, zamien_w};
 WywolaniaSystemu g_wywolania = PRAWDZIWE;
 
-// The C library's English text for an error number.
-std::string powod(int numer) {
-    const std::error_code kod = numer != 0 ? std::error_code(numer, std::generic_category())
-                                           : std::make_error_code(std::errc::io_error);
-    return kod.message();
-}
+// The reason for an error number; 0, a failure that told none, as an I/O error.
+std::string powod(int numer) { return przyczyna(numer != 0 ? static_cast<std::errc>(numer) : std::errc::io_error); }
 
 // --- the temporary files that exist, for the ending signals ---------------
 //
@@ -102,7 +98,7 @@ static_assert(std::atomic<int>::is_always_lock_free, "used from a signal handler
 
 // Removes the temporary files, then does what was set before: another
 // handler (the terminal's, which puts the screen back and ends the program)
-// or the default action, by the same signal once this handler returns.
+// or the default action, by the same signal, with the writer still held.
 //
 // A batch's writer thread keeps these signals blocked, so they reach the
 // main thread; the handler there stops the writer at its next step and waits
@@ -111,6 +107,22 @@ static_assert(std::atomic<int>::is_always_lock_free, "used from a signal handler
 std::atomic<int> g_kroki_pisarza{0};
 std::atomic<bool> g_stoj{false};
 thread_local bool t_pisarz = false;
+
+// A signal raised again for its default action, by this handler or by the
+// earlier one (the terminal's does so), stays blocked until the handler
+// returns: the program would live on for a moment with the writer let go,
+// and the writer's next file would outlive it. Let it through now, while the
+// writer is held.
+void zakoncz_teraz(int sygnal) {
+    sigset_t czekajace;
+    if (::sigpending(&czekajace) != 0 || sigismember(&czekajace, sygnal) != 1) return;
+    struct sigaction teraz {};
+    if (::sigaction(sygnal, nullptr, &teraz) != 0 || (teraz.sa_flags & SA_SIGINFO) || teraz.sa_handler != SIG_DFL) return;
+    sigset_t ten;
+    sigemptyset(&ten);
+    sigaddset(&ten, sygnal);
+    ::pthread_sigmask(SIG_UNBLOCK, &ten, nullptr);
+}
 
 void po_sygnale(int sygnal, siginfo_t* info, void* kontekst) {
     if (g_w_kroku.load() > 0) {
@@ -130,6 +142,7 @@ void po_sygnale(int sygnal, siginfo_t* info, void* kontekst) {
         ::signal(sygnal, SIG_DFL);
         ::raise(sygnal);
     }
+    zakoncz_teraz(sygnal);
     // An earlier handler that did not end the program: the writer goes on.
     g_stoj.store(false);
 }

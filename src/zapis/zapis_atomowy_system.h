@@ -8,12 +8,23 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace dreiecke::zapis_atomowy {
 
+// Why a save failed, as its message says it: the common causes in German,
+// in the same words on every system; any other in the C library's English.
+std::string przyczyna(std::errc blad);
+
+#ifdef _WIN32
+// The same for a Windows error code; one the C library has no number for in
+// the system's own English.
+std::string powod_windows(unsigned long kod);
+#endif
+
 // The temporary files of one folder. Each przygotuj() makes one entry,
-// numbered from 0 in order, whether it succeeded or not. Reasons are the
-// system's English texts.
+// numbered from 0 in order, whether it succeeded or not. Reasons are those
+// of przyczyna().
 class Wsad {
 public:
     // folder: empty for the working folder.

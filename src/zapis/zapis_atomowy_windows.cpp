@@ -18,8 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The errors a save meets, as the C library's texts, so that a message reads
-// the same as on POSIX systems.
+// The errors a save meets, as the C library's numbers, so that a message
+// reads the same as on POSIX systems.
 std::optional<std::errc> jako_errno(DWORD kod) {
     switch (kod) {
         case ERROR_FILE_NOT_FOUND:
@@ -54,9 +54,11 @@ std::optional<std::errc> jako_errno(DWORD kod) {
     }
 }
 
-// The system's own English text for any other error.
-std::string powod(DWORD kod) {
-    if (const auto numer = jako_errno(kod)) return std::make_error_code(*numer).message();
+}  // namespace
+
+// The system's own English text for an error the C library has no number for.
+std::string powod_windows(unsigned long kod) {
+    if (const auto numer = jako_errno(kod)) return przyczyna(*numer);
     wchar_t* tekst = nullptr;
     const DWORD dlugosc = ::FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, kod,
@@ -72,6 +74,8 @@ std::string powod(DWORD kod) {
         wynik.pop_back();
     return wynik.empty() ? "Windows error " + std::to_string(kod) : wynik;
 }
+
+namespace {
 
 // CREATE_NEW refuses any entry at the name, whatever it is.
 HANDLE utworz(const fs::path& sciezka) {
@@ -121,21 +125,21 @@ std::optional<std::string> Wsad::przygotuj(const std::string& nazwa, std::string
         p.tymczasowy = p.cel;
         p.tymczasowy += przyrostek_tymczasowy();
         plik = utworz(p.tymczasowy);
-        if (plik == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) return powod(::GetLastError());
+        if (plik == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) return powod_windows(::GetLastError());
     }
-    if (plik == INVALID_HANDLE_VALUE) return powod(ERROR_FILE_EXISTS);
+    if (plik == INVALID_HANDLE_VALUE) return powod_windows(ERROR_FILE_EXISTS);
     p.istnieje = true;
 
     if (!zapisz_calosc(plik, tresc) || !::FlushFileBuffers(plik)) {
         const DWORD kod = ::GetLastError();
         ::CloseHandle(plik);
         porzuc(d_->pliki.size() - 1);
-        return powod(kod);
+        return powod_windows(kod);
     }
     if (!::CloseHandle(plik)) {
         const DWORD kod = ::GetLastError();
         porzuc(d_->pliki.size() - 1);
-        return powod(kod);
+        return powod_windows(kod);
     }
     return std::nullopt;
 }
@@ -156,8 +160,8 @@ std::optional<std::string> Wsad::zamien(std::size_t i) {
     // the POSIX rename says.
     const DWORD atrybuty = ::GetFileAttributesW(cel_w.c_str());
     if (kod == ERROR_ACCESS_DENIED && atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & FILE_ATTRIBUTE_DIRECTORY))
-        return std::make_error_code(std::errc::is_a_directory).message();
-    return powod(kod);
+        return przyczyna(std::errc::is_a_directory);
+    return powod_windows(kod);
 }
 
 void Wsad::porzuc(std::size_t i) {

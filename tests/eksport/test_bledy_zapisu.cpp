@@ -37,7 +37,7 @@ TEST_P(KatalogZamiastPliku, KomunikatIBezPlikuTymczasowego) {
 
     const BladZapisu blad = z.zapisz(*s);
     ASSERT_TRUE(blad) << "a directory under the final name cannot have been replaced";
-    EXPECT_EQ(*blad, std::string("Fehler: ") + z.nazwa + " nicht geschrieben: Is a directory");
+    EXPECT_EQ(*blad, std::string("Fehler: ") + z.nazwa + " nicht geschrieben: Ordner gleichen Namens im Weg");
     EXPECT_TRUE(fs::is_directory(z.nazwa));
     EXPECT_TRUE(fs::is_empty(z.nazwa));
     EXPECT_EQ(zawartosc_folderu(folder.sciezka()), std::set<std::string>{z.nazwa});

@@ -267,7 +267,7 @@ TEST_P(PodrzuconeWewspolnymFolderze, NobodyNieZapisujePrzezNie) {
     std::set<std::string> oczekiwane = podrzucone;
     if (p.przy_koncowej) {
         for (std::size_t i = 0; i < wyniki.size(); ++i)
-            EXPECT_EQ(wyniki[i], komunikat(m.folder(), PLIKI[i].nazwa, "Operation not permitted"));
+            EXPECT_EQ(wyniki[i], komunikat(m.folder(), PLIKI[i].nazwa, "keine Berechtigung"));
     } else {
         for (const BladZapisu& b : wyniki) EXPECT_FALSE(b) << *b;
         sprawdz_zapisane(m);
@@ -285,8 +285,7 @@ INSTANTIATE_TEST_SUITE_P(Przypadki, PodrzuconeWewspolnymFolderze, ::testing::Val
                          nazwa_przypadku<Podrzucone>);
 #endif
 
-// Saves that cannot succeed: the message names the file and the system's
-// reason, an older file of that name stays as it was, and nothing is left.
+// Saves that cannot succeed: the message names the file and the reason, an older file of that name stays as it was, and nothing is left.
 enum class Kto { ten_proces, nobody, limit_pliku };
 
 struct Niepowodzenie {
@@ -351,11 +350,11 @@ TEST_P(NieudanyZapisDoFolderu, KomunikatBezPlikuTymczasowego) {
 
 const Niepowodzenie NIEPOWODZENIA[] = {
     // A folder at the final name: test_bledy_zapisu.cpp.
-    {"no such folder", Kto::ten_proces, false, false, "No such file or directory"},
+    {"no such folder", Kto::ten_proces, false, false, "Ordner nicht vorhanden"},
 #ifndef _WIN32
     // Root may write anywhere; nobody may not write into root's folder (0755).
-    {"folder not writable", Kto::nobody, true, true, "Permission denied"},
-    {"file size limit", Kto::limit_pliku, true, true, "File too large"},
+    {"folder not writable", Kto::nobody, true, true, "keine Berechtigung"},
+    {"file size limit", Kto::limit_pliku, true, true, "Datei zu groß"},
 #endif
 };
 

@@ -202,6 +202,20 @@ INSTANTIATE_TEST_SUITE_P(Sposoby, ZatrzymanieIWznowienie,
                                            Zatrzymanie{"SIGTSTP_w_zachecie", true, false}),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
+// Ctrl+Z in the entry with more keys behind it in the same read: the program
+// stops before they act, and they act after it continues.
+TEST_F(EkranWTerminalu, CtrlZPrzedKlawiszamiZaNim) {
+    auto p = w_polowie_wpisu();
+    const std::string przed = p->ekran().obraz();
+    p->wyslij("\x1a" "3\r");
+    ASSERT_TRUE(p->czekaj_na_zatrzymanie()) << "the program did not stop";
+    p->czytaj_przez(50ms);
+    EXPECT_EQ(p->ekran().obraz(), przed) << "keys behind Ctrl+Z acted before the stop";
+    p->sygnal(SIGCONT);
+    EXPECT_TRUE(p->czekaj([&] { return numer_w_wierszu(*p, 13) == " 123)*\n"; })) << p->ekran().obraz();
+    ASSERT_NO_FATAL_FAILURE(zakoncz(*p));
+}
+
 // Every signal whose default action ends the program: it still ends of it,
 // with the terminal put back and the cursor below the screens.
 class SygnalKonczacy : public EkranWTerminalu, public ::testing::WithParamInterface<int> {};

@@ -177,8 +177,8 @@ TEST_F(ZapisPrzezProgram, NieudanyZapisPokazujeBladICzekaNaKlawisz) {
         |
         |N - nicht beschreibung und zeig Liste
         |
-        |Fehler: dreieck_6_38.zir nicht geschrieben: Is a
-        |directory
+        |Fehler: dreieck_6_38.zir nicht geschrieben:
+        |Ordner gleichen Namens im Weg
         |
         |Weiter mit einer beliebigen Taste.
         |
@@ -211,9 +211,9 @@ TEST_F(ZapisPrzezProgram, PozostalePlikiZapisuSaZapisane) {
         |N - nicht beschreibung und zeig Liste
         |
         |Fehler: dreieck_6_trapez.zir nicht geschrieben:
-        |Is a directory
+        |Ordner gleichen Namens im Weg
         |Fehler: parallel_aus_dreieck_6.zir nicht
-        |geschrieben: Is a directory
+        |geschrieben: Ordner gleichen Namens im Weg
         |
         |Weiter mit einer beliebigen Taste.
         |
@@ -277,12 +277,12 @@ TEST_F(ZapisPrzezProgram, BledyZapisuMieszczaSieNaEkranie) {
         |vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv
         |vvvvvvvvvvvvvvvvvvvvvv/wwwwwwwwwwwwwwwwwwwwwwwww
         |wwwwwwwwwwwwwww/dreieck_6_trapez.zir nicht
-        |geschrieben: Not a directory
+        |geschrieben: Ordner nicht vorhanden
         |Fehler:
         |vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv
         |vvvvvvvvvvvvvvvvvvvvvv/wwwwwwwwwwwwwwwwwwwwwwwww
         |wwwwwwwwwwwwwww/dreieck_6_trapez.svg nicht
-        |geschrieben: Not a directory
+        |geschrieben: Ordner nicht vorhanden
         |... und 7 weitere Fehler
         |
         |Weiter mit einer beliebigen Taste.

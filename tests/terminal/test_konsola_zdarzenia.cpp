@@ -138,6 +138,38 @@ TEST_F(KonsolaZdarzenia, WpisPrzerwanyIDalszy) {
     EXPECT_TRUE(t.ekran.zawiera("973): 123"));
 }
 
+// A resize that comes while keys read ahead in one block wait: reported
+// before them, so that what they do is drawn for the window there is now,
+// and then the keys in their order, a number entry among them.
+TEST_F(KonsolaZdarzenia, RozmiarPrzedKlawiszamiZBloku) {
+    struct Przypadek {
+        const char* opis;
+        const char* klawisze;   // typed at once: the first one is read with the rest
+        bool wpis;              // then a number entry is read, not keys
+        const char* po_pierwszym;
+    };
+    const Przypadek przypadki[] = {
+        {"keys", "nfr", false, "rozmiar 100x24|klawisz 102|klawisz 114|cisza|"},
+        {"number entry", "n12\r", true, "rozmiar 100x24|wpis 12|"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Terminal t(120, 30);
+        auto& k = t.otworz();
+        EXPECT_EQ(opis(k.czekaj_na_klawisz(0)), "cisza");   // key mode set before the keys come
+        t.wpisz(p.klawisze);
+        ASSERT_EQ(opis(k.czekaj_na_klawisz(2000)), "klawisz 110");
+        t.zmien_rozmiar(100, 24);
+        std::string dalej;
+        for (int i = 0; i < 4; ++i) {
+            const Zdarzenie z = p.wpis ? k.czekaj_na_wpis() : k.czekaj_na_klawisz(20);
+            dalej += opis(z) + "|";
+            if (z.rodzaj == R::wpis || z.rodzaj == R::cisza) break;
+        }
+        EXPECT_EQ(dalej, p.po_pierwszym);
+    }
+}
+
 // Key mode: no echo, no line, and Ctrl+S and Ctrl+Q reach the program (no
 // XON/XOFF) in keys and in number entries; the shell's settings come back.
 TEST_F(KonsolaZdarzenia, TrybKlawiszyBezXonXoffIUstawieniaWracaja) {

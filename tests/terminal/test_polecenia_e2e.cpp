@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -88,6 +89,47 @@ TEST_F(PolecenieProgramu, PelneUrzadzenieToStatus1) {
         EXPECT_EQ(czytaj_plik(bledy), "dreiecke: Fehler: Standardausgabe nicht geschrieben\n");
         EXPECT_EQ(pliki_w(folder_.sciezka()), p.pliki);
         fs::remove(folder_.sciezka() / "dreieck_6_38.zir");
+    }
+}
+
+// A file the system refuses: the reason in German on standard error, status
+// 1, nothing left behind. A folder in the way stops root too; into a folder
+// without write permission the program runs as nobody when the test runs
+// as root.
+TEST_F(PolecenieProgramu, NieudanyZapisZPowodemPoNiemiecku) {
+    struct Przypadek {
+        const char* opis;
+        std::vector<std::string> argumenty;
+        const char* plik;
+        bool folder_w_miejscu;   // else the working folder is read-only
+        const char* przyczyna;
+    };
+    const Przypadek przypadki[] = {
+        {"folder in the way", {"paar", "6", "38"}, "dreieck_6_38.zir", true, "Ordner gleichen Namens im Weg"},
+        {"sheet, folder in the way", {"blatt", "6", "7"}, "arbeitsblatt.html", true, "Ordner gleichen Namens im Weg"},
+        {"read-only folder", {"paar", "6", "38"}, "dreieck_6_38.zir", false, "keine Berechtigung"},
+        {"sheet, read-only folder", {"blatt", "6", "7"}, "arbeitsblatt.html", false, "keine Berechtigung"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const fs::path tu = folder_.sciezka() / p.opis;
+        fs::create_directory(tu);
+        std::optional<WynikWywolania> wynik;
+        if (p.folder_w_miejscu) {
+            fs::create_directory(tu / p.plik);
+            wynik = wywolaj(tu, p.argumenty);
+        } else {
+            fs::permissions(tu, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                    fs::perms::others_exec);
+            wynik = wywolaj_bez_uprawnien(tu, p.argumenty);
+            fs::permissions(tu, fs::perms::owner_all);
+            if (!wynik) GTEST_SKIP() << "no user nobody to run as";
+        }
+        ASSERT_TRUE(wynik->zakonczony);
+        EXPECT_EQ(wynik->kod, 1);
+        EXPECT_EQ(wynik->wyjscie, "");
+        EXPECT_EQ(wynik->bledy, std::string("dreiecke: Fehler: ") + p.plik + " nicht geschrieben: " + p.przyczyna + "\n");
+        EXPECT_EQ(pliki_w(tu), p.folder_w_miejscu ? std::set<std::string>{p.plik} : std::set<std::string>{});
     }
 }
 

@@ -195,6 +195,45 @@ INSTANTIATE_TEST_SUITE_P(
                       Przerwanie{"SIGTERM_w_zachecie", true, nullptr, SIGTERM}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
+// Ctrl+C in the same read as the Enter that ends a number entry: the bytes
+// are read in the entry's mode, whose signal keys are the program's to act
+// on, and used after the entry, in key mode. The program ends of SIGINT as
+// when Ctrl+C comes alone, at the jump prompt and at the base prompts after
+// a selection.
+struct CtrlCZaEnterem {
+    const char* nazwa;
+    const char* do_zachety;   // keys from the first page to the prompt
+    const char* zacheta;
+    const char* klawisze;     // sent in one write
+};
+
+void PrintTo(const CtrlCZaEnterem& c, std::ostream* os) { *os << c.nazwa; }
+
+class CtrlCWJednymOdczycie : public ProgramWTerminalu, public ::testing::WithParamInterface<CtrlCZaEnterem> {};
+
+TEST_P(CtrlCWJednymOdczycie, KonczyJakSamCtrlC) {
+    const CtrlCZaEnterem& c = GetParam();
+    auto p = uruchom();
+    ASSERT_TRUE(czeka_na_klawisz(*p)) << p->ekran().obraz();
+    p->wyslij(c.do_zachety);
+    ASSERT_TRUE(p->czekaj([&] { return p->ekran().zawiera(c.zacheta) && tryb_liczb(p->ustawienia()); }))
+        << p->ekran().obraz();
+    p->wyslij(c.klawisze);
+    ASSERT_TRUE(p->czekaj_na_koniec()) << "the program did not end and was killed\n" << p->ekran().obraz();
+    EXPECT_EQ(status_opis(p->status()), "signal " + std::string(strsignal(SIGINT)));
+    oczekuj_ustawienia_jak_przed(*p);
+    oczekuj_kursor_pod_ekranem(*p);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zachety, CtrlCWJednymOdczycie,
+    ::testing::Values(CtrlCZaEnterem{"sam_CtrlC_przy_numerze", "r", "Gib die Nummer", "\x03"},
+                      CtrlCZaEnterem{"numer_Enter_CtrlC", "r", "Gib die Nummer", "12\r\x03"},
+                      CtrlCZaEnterem{"sam_CtrlC_przy_podstawie", "3b", "Eingeben obere gegenstand b=", "\x03"},
+                      CtrlCZaEnterem{"podstawa_Enter_CtrlC", "3b", "Eingeben obere gegenstand b=", "10\r\x03"},
+                      CtrlCZaEnterem{"podstawy_Enter_CtrlC", "3b", "Eingeben obere gegenstand b=", "10\r20\r4\r\x03"}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
 // A terminal that hangs up is the end of input: the program ends as E does.
 TEST_F(ProgramWTerminalu, RozlaczonyTerminalKonczyProgramZeStatusem0) {
     auto p = uruchom();

@@ -84,8 +84,8 @@ TEST(ZapisPodLimitemPliku, BladWMenuStaryPlikZostajeBezPlikuTymczasowego) {
         ASSERT_TRUE(czeka(*p, k)) << "after \"" << k.klawisze << "\"\n" << p->ekran().obraz();
     }
     EXPECT_EKRAN(p->ekran(), (Obszar{11, 12, 70, RozmiarOkna{}.kolumny}), R"(
-        |Fehler: dreieck_6_38.zir nicht geschrieben: File
-        |too large
+        |Fehler: dreieck_6_38.zir nicht geschrieben:
+        |Datei zu groß
     )");
 
     p->wyslij(" ");

@@ -9,20 +9,25 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <sched.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "wspolne/pliki.h"
@@ -271,7 +276,7 @@ TEST_P(ZapisWywolania, FolderPrzemianowanyWTrakcie) {
     // One file at a time, the later saves name the old path, which is gone.
     for (std::size_t i = 0; i < wyniki.size(); ++i) {
         if (GetParam() == Sposob::pojedynczo && i > 0) {
-            EXPECT_EQ(wyniki[i], "Fehler: " + (folder / NAZWY[i]).string() + " nicht geschrieben: No such file or directory");
+            EXPECT_EQ(wyniki[i], "Fehler: " + (folder / NAZWY[i]).string() + " nicht geschrieben: Ordner nicht vorhanden");
         } else {
             EXPECT_FALSE(wyniki[i]) << *wyniki[i];
         }
@@ -281,6 +286,86 @@ TEST_P(ZapisWywolania, FolderPrzemianowanyWTrakcie) {
         sprawdz_pliki(nowy);
     } else {
         EXPECT_EQ(testy::zawartosc_folderu(nowy), std::set<std::string>{NAZWY[0]}) << "temporary file left";
+    }
+}
+
+// --- the reason a save gives ------------------------------------------------
+
+// One system call of the save fails with an error number; the others are real.
+enum class Krok { otwarcie, zapis, utrwalenie, zamiana };
+const char* const NAZWY_KROKOW[] = {"openat", "write", "fsync", "renameat"};
+
+struct Awaria {
+    Krok krok;
+    int numer;
+};
+Awaria g_awaria{};
+
+bool zawodzi(Krok krok) {
+    if (g_awaria.krok != krok) return false;
+    errno = g_awaria.numer;
+    return true;
+}
+int otworz_z_awaria(int folder, const char* nazwa, int flagi, mode_t tryb) {
+    return zawodzi(Krok::otwarcie) ? -1 : za::wywolania_systemu().otworz(folder, nazwa, flagi, tryb);
+}
+ssize_t pisz_z_awaria(int fd, const void* dane, std::size_t ile) {
+    return zawodzi(Krok::zapis) ? -1 : za::wywolania_systemu().pisz(fd, dane, ile);
+}
+// A file's own flush and a batch's flush of all alike; the folder's flush
+// after the renames fails no save.
+int utrwal_z_awaria(int fd) { return zawodzi(Krok::utrwalenie) ? -1 : za::wywolania_systemu().utrwal(fd); }
+int utrwal_wszystko_z_awaria(int fd) {
+    return zawodzi(Krok::utrwalenie) ? -1 : za::wywolania_systemu().utrwal_system_plikow(fd);
+}
+int zamien_z_awaria(int folder, const char* z, const char* na) {
+    return zawodzi(Krok::zamiana) ? -1 : za::wywolania_systemu().zamien(folder, z, na);
+}
+
+class ZAwaria {
+public:
+    explicit ZAwaria(Awaria awaria) {
+        g_awaria = awaria;
+        za::wywolania() = {otworz_z_awaria, pisz_z_awaria, utrwal_z_awaria, utrwal_wszystko_z_awaria, zamien_z_awaria};
+    }
+    ~ZAwaria() { za::wywolania() = za::wywolania_systemu(); }
+    ZAwaria(const ZAwaria&) = delete;
+    ZAwaria& operator=(const ZAwaria&) = delete;
+};
+
+// The common causes, each where it arises, in German; any other as the
+// system says it. Nothing is left, under the final name or another.
+TEST_P(ZapisWywolania, PrzyczynaPoNiemiecku) {
+    struct Przypadek {
+        Awaria awaria;
+        const char* przyczyna;
+    };
+    const Przypadek przypadki[] = {
+        {{Krok::zapis, ENOSPC}, "kein Platz mehr auf dem Datenträger"},
+        {{Krok::utrwalenie, ENOSPC}, "kein Platz mehr auf dem Datenträger"},
+        {{Krok::otwarcie, EACCES}, "keine Berechtigung"},
+        {{Krok::zamiana, EPERM}, "keine Berechtigung"},
+        {{Krok::zamiana, EISDIR}, "Ordner gleichen Namens im Weg"},
+        {{Krok::otwarcie, EROFS}, "Datenträger schreibgeschützt"},
+        {{Krok::otwarcie, ENOENT}, "Ordner nicht vorhanden"},
+        {{Krok::otwarcie, ENOTDIR}, "Ordner nicht vorhanden"},
+        {{Krok::zapis, EFBIG}, "Datei zu groß"},
+        {{Krok::zapis, EDQUOT}, "Disk quota exceeded"},
+        {{Krok::utrwalenie, EIO}, "Input/output error"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(::testing::Message() << ::strerrorname_np(p.awaria.numer) << " from "
+                                          << NAZWY_KROKOW[static_cast<int>(p.awaria.krok)]);
+        testy::TymczasowyFolder folder;
+        std::vector<BladZapisu> wyniki;
+        {
+            ZAwaria awaria(p.awaria);
+            wyniki = zapisz(GetParam(), folder.sciezka());
+        }
+        ASSERT_EQ(wyniki.size(), std::size(NAZWY));
+        for (std::size_t i = 0; i < wyniki.size(); ++i)
+            EXPECT_EQ(wyniki[i], "Fehler: " + (folder.sciezka() / NAZWY[i]).string() + " nicht geschrieben: " + p.przyczyna);
+        EXPECT_EQ(testy::zawartosc_folderu(folder.sciezka()), std::set<std::string>{}) << "a file left";
     }
 }
 
@@ -311,6 +396,19 @@ const Sygnal SYGNALY[] = {
     {"TERM while a file is created", SIGTERM, false, true},
 };
 
+// In a child: a batch of files p0, p1, ... holding "x", which a signal is
+// to end; the child ends with status 0 only when it does not.
+[[noreturn]] void wsad_do_sygnalu(const fs::path& folder, int ile) {
+    dreiecke::ZapisWsadowy wsad(folder.string());
+    for (int i = 0; i < ile; ++i) {
+        std::string nazwa = std::to_string(i);
+        nazwa.insert(0, 1, 'p');
+        wsad.dodaj(nazwa, "x");
+    }
+    wsad.zakoncz();
+    ::_exit(0);
+}
+
 class SygnalWTrakcieWsadu : public ::testing::TestWithParam<Sygnal> {};
 
 // A child writes a batch of 50 files and gets the signal after the 20th
@@ -335,14 +433,7 @@ TEST_P(SygnalWTrakcieWsadu, UsuwaTymczasowe) {
             // thread, where this runs, keeps the ending signals blocked.
             if (ktory == 20) ::kill(::getpid(), s.sygnal);
         };
-        dreiecke::ZapisWsadowy wsad(folder.sciezka().string());
-        for (int i = 0; i < 50; ++i) {
-            std::string nazwa = std::to_string(i);
-            nazwa.insert(0, 1, 'p');
-            wsad.dodaj(nazwa, "x");
-        }
-        wsad.zakoncz();
-        ::_exit(0);   // not reached: the signal ends the child
+        wsad_do_sygnalu(folder.sciezka(), 50);
     }
     ::close(rura[1]);
     char bajt = 0;
@@ -365,6 +456,81 @@ INSTANTIATE_TEST_SUITE_P(Sygnaly, SygnalWTrakcieWsadu, ::testing::ValuesIn(SYGNA
         if (std::isalnum(static_cast<unsigned char>(*c))) nazwa += *c;
     return nazwa;
 });
+
+// The race behind the signal's end: the earlier handler, as the terminal's
+// does, sets the default action and raises the signal again once the
+// temporary files are gone. The process must end before the writer makes
+// another file; the writer here sets out for its next file the moment that
+// handler is done, which is when a writer let go too early makes one. Each
+// run is a new child; the first run that leaves a file fails.
+std::atomic<bool> g_koniec_obslugi{false};
+bool g_sygnal_wyslany = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "set in a signal handler");
+
+void jak_terminal(int sygnal) {
+    ::signal(sygnal, SIG_DFL);
+    ::raise(sygnal);
+    g_koniec_obslugi.store(true);
+}
+
+// The first two processors this process may use; nothing when it has one.
+std::optional<std::pair<int, int>> dwa_procesory() {
+    cpu_set_t wolno;
+    if (::sched_getaffinity(0, sizeof wolno, &wolno) != 0) return std::nullopt;
+    std::vector<int> procesory;
+    for (int i = 0; i < CPU_SETSIZE && procesory.size() < 2; ++i)
+        if (CPU_ISSET(i, &wolno)) procesory.push_back(i);
+    if (procesory.size() < 2) return std::nullopt;
+    return std::pair{procesory[0], procesory[1]};
+}
+
+// The calling thread on that processor alone.
+void na_procesorze(int procesor) {
+    cpu_set_t jeden;
+    CPU_ZERO(&jeden);
+    CPU_SET(procesor, &jeden);
+    ::sched_setaffinity(0, sizeof jeden, &jeden);
+}
+
+// The next file's temporary name, given once the earlier handler is done.
+std::string po_obsludze() {
+    std::string przyrostek = za::losowy_przyrostek();
+    for (int proba = 0; g_sygnal_wyslany && !g_koniec_obslugi.load(); ++proba)
+        if (proba > 100000) ::sched_yield();   // the main thread may need this processor
+    return przyrostek;
+}
+
+TEST(SygnalPoSprzataniu, PisarzNieTworzyPlikuPrzedKoncem) {
+    constexpr int PRZEBIEGI = 500;
+    // The writer overtakes the main thread only beside it, not in turns with it.
+    const auto procesory = dwa_procesory();
+    if (!procesory) GTEST_SKIP() << "needs two processors";
+    testy::TymczasowyFolder korzen;
+    for (int przebieg = 1; przebieg <= PRZEBIEGI; ++przebieg) {
+        const fs::path folder = korzen.sciezka() / std::to_string(przebieg);
+        fs::create_directory(folder);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::signal(SIGTERM, jak_terminal);
+            na_procesorze(procesory->first);
+            Nagrywanie n;
+            n.zapisy.po_zapisie = [&](int ktory) {
+                if (ktory == 1) na_procesorze(procesory->second);
+                if (ktory != 3) return;
+                g_sygnal_wyslany = true;
+                ::kill(::getpid(), SIGTERM);
+            };
+            za::przyrostek_tymczasowy = po_obsludze;
+            wsad_do_sygnalu(folder, 10);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "run " << przebieg << ": status " << status;
+        ASSERT_EQ(testy::zawartosc_folderu(folder), std::set<std::string>{})
+            << "temporary file left in run " << przebieg << " of " << PRZEBIEGI;
+    }
+}
 
 // The batch's writer thread keeps every ending signal blocked, so that one
 // from outside reaches the main thread, whose handler holds the writer before
