@@ -56,7 +56,7 @@ TEST_P(ZamianaLiczby, LiczbaCyfrIZnaki) {
     EXPECT_EQ(s.calosc, 0);  // the last quotient
 }
 
-INSTANTIATE_TEST_SUITE_P(Czesc22, ZamianaLiczby, ::testing::ValuesIn(PRZYPADKI_CYFR),
+INSTANTIATE_TEST_SUITE_P(Cyfry, ZamianaLiczby, ::testing::ValuesIn(PRZYPADKI_CYFR),
                          [](const auto& info) { return "n" + std::to_string(info.param.n); });
 
 TEST(ZamianaLiczby, Wszystkie1Do999JakToString) {

@@ -119,7 +119,7 @@ TEST_P(Wyprowadzenie, NaStanieZPrzesunieciem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Czesc21, Wyprowadzenie, ::testing::ValuesIn(PRZYPADKI_WYPROWADZENIA),
+INSTANTIATE_TEST_SUITE_P(Przyklady, Wyprowadzenie, ::testing::ValuesIn(PRZYPADKI_WYPROWADZENIA),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(Wyprowadzenie, OstatniaStronaKonczySieNaTrojkacie973) {
@@ -195,7 +195,7 @@ TEST_P(Selektor, RedukujeWskazanaPare) {
     EXPECT_EQ(s.calosc_2, 22);
 }
 
-INSTANTIATE_TEST_SUITE_P(Czesc21, Selektor, ::testing::ValuesIn(PRZYPADKI_SELEKTORA),
+INSTANTIATE_TEST_SUITE_P(Przyklady, Selektor, ::testing::ValuesIn(PRZYPADKI_SELEKTORA),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
 // ---------------------------------------------------------------------------
