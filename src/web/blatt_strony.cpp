@@ -1,6 +1,7 @@
 // The worksheet tab: every option of `dreiecke blatt` as a field; the file
 // arbeitsblatt.html, arbeitsblatt.odt or fragen.xml as the command writes it,
 // with the seed the script drew when none was given.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,6 +38,14 @@ std::vector<std::string> slowa(const std::string& tekst) {
     return wynik;
 }
 
+// "html, odt oder moodle", as the command line lists the values it knows.
+template <size_t N>
+std::string lista(const std::array<const char*, N>& nazwy) {
+    std::string w;
+    for (size_t i = 0; i < N; ++i) w += std::string(i == 0 ? "" : i + 1 == N ? " oder " : ", ") + nazwy[i];
+    return w;
+}
+
 void numery(const web::Pola& p, OpcjeBlatt& o, web::Bledy& b) {
     for (const std::string& slowo : slowa(web::tekst(p, "nummern"))) {
         const OdczytLiczby nr = liczba_z_tekstu(slowo, NUMER_TROJKATA);
@@ -57,11 +66,7 @@ void aufgaben(const web::Pola& p, OpcjeBlatt& o, web::Bledy& b) {
                 znane = true;
             }
         if (!znane) {
-            std::string znane_nazwy;
-            for (size_t i = 0; i < NAZWY_RODZAJOW.size(); ++i)
-                znane_nazwy += std::string(i == 0 ? "" : i + 1 == NAZWY_RODZAJOW.size() ? " oder " : ", ") +
-                               NAZWY_RODZAJOW[i];
-            b.dodaj("aufgaben", "unbekannte Aufgabenart: " + slowo + " (" + znane_nazwy + ")");
+            b.dodaj("aufgaben", "unbekannte Aufgabenart: " + slowo + " (" + lista(NAZWY_RODZAJOW) + ")");
             return;
         }
     }
@@ -71,15 +76,12 @@ void aufgaben(const web::Pola& p, OpcjeBlatt& o, web::Bledy& b) {
 void format(const web::Pola& p, OpcjeBlatt& o, web::Bledy& b) {
     const std::string f = web::tekst(p, "format");
     if (f.empty()) return;
-    std::string znane;
-    for (size_t i = 0; i < NAZWY_FORMATOW.size(); ++i) {
+    for (size_t i = 0; i < NAZWY_FORMATOW.size(); ++i)
         if (f == NAZWY_FORMATOW[i]) {
             o.format = static_cast<FormatBlatt>(i);
             return;
         }
-        znane += std::string(i == 0 ? "" : i + 1 == NAZWY_FORMATOW.size() ? " oder " : ", ") + NAZWY_FORMATOW[i];
-    }
-    b.dodaj("format", "unbekanntes Format: " + f + " (" + znane + ")");
+    b.dodaj("format", "unbekanntes Format: " + f + " (" + lista(NAZWY_FORMATOW) + ")");
 }
 
 // The sheet's own messages go beside the field they speak of.
