@@ -16,8 +16,8 @@ namespace dreiecke {
 
 namespace {
 
-constexpr std::array<const char*, 8> TYTULY_RODZAJOW = {"Berechnen",      "Konstruieren", "Trapez", "Rückwärts",
-                                                        "Heron",          "Parallelogramm", "Rechtwinklig", "Höhen"};
+constexpr std::array<const char*, 8> TYTULY_RODZAJOW = {"Berechnen", "Konstruieren",   "Trapez",       "Rückwärts",
+                                                        "Heron",     "Parallelogramm", "Rechtwinklig", "Höhen"};
 static_assert(TYTULY_RODZAJOW.size() == NAZWY_RODZAJOW.size());
 
 // Text in the HTML of a question: braces as entities too, so that no text

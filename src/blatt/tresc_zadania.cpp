@@ -34,7 +34,8 @@ constexpr char TEILDREIECKE[] =
 
 std::string zapis(ZapisUlamkow ulamki) {
     static_assert(MIEJSCA_DZIESIETNE == 2, "the words say two places");
-    return ulamki == ZapisUlamkow::mieszane ? "als gemischte Zahlen" : "als Dezimalzahlen, auf zwei Nachkommastellen gerundet";
+    return ulamki == ZapisUlamkow::mieszane ? "als gemischte Zahlen"
+                                            : "als Dezimalzahlen, auf zwei Nachkommastellen gerundet";
 }
 
 }  // namespace
