@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the Release build
-# with warnings as errors (its tests include the Debian package, and the web
-# page, built with it, in chromium against the program), the same
+# with warnings as errors (its tests include the Debian package, the web
+# page, built with it, in chromium against the program, and the question bank
+# in a headless Moodle), the same
 # tests under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets
 # for a bounded time, the README's first command on a clean copy, and the
 # Windows build under Wine. Each build is a preset of CMakePresets.json.
@@ -13,11 +14,20 @@ zainstaluj_brakujace cmake g++ make pkg-config libgtest-dev libvterm-dev libxml2
   libcli11-dev git dpkg-dev file lintian zlib1g-dev python3 unzip zip \
   librsvg2-bin libpng-dev chromium poppler-utils tidy \
   clang-19 lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 wasi-libc \
-  node-pako nodejs libreoffice-writer-nogui
+  node-pako nodejs libreoffice-writer-nogui nlohmann-json3-dev \
+  php-cli php-pgsql php-xml php-mbstring php-curl php-zip php-gd php-intl php-soap postgresql xz-utils
 
 # A German locale shows that numbers are read and written the same way under it.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi
+
+# The headless Moodle of the shared tools, beside the project where CI and the
+# developers have it: set up once (about 30 s), then both builds' tests import
+# into it. Without the tools those tests report themselves skipped.
+if [ -f ../shared/tools/moodle/setup.sh ]; then
+  echo "== Moodle for the question tests: build/moodle"
+  sh ../shared/tools/moodle/setup.sh "$PWD/build/moodle" >/dev/null
 fi
 
 rdzenie=$(nproc)

@@ -92,7 +92,7 @@ _dreiecke() {
             ;;
         --format)
             local formate="text csv json"
-            [[ $polecenie == blatt ]] && formate="html odt"
+            [[ $polecenie == blatt ]] && formate="html odt moodle"
             COMPREPLY=($(compgen -W "$formate" -- "$cur"))
             return
             ;;

@@ -1,5 +1,6 @@
 #include "app/polecenie_blatt_cli.h"
 
+#include <array>
 #include <limits>
 #include <string>
 #include <utility>
@@ -11,19 +12,35 @@
 
 namespace dreiecke {
 
+namespace {
+
+// The names of --aufgaben or --format and the text CLI11 converts to each value.
+template <size_t N>
+std::vector<std::pair<std::string, std::string>> nazwy(const std::array<const char*, N>& lista) {
+    std::vector<std::pair<std::string, std::string>> wynik;
+    for (size_t i = 0; i < lista.size(); ++i) wynik.emplace_back(lista[i], std::to_string(i));
+    return wynik;
+}
+
+}  // namespace
+
 CLI::App* dodaj_blatt(CLI::App& app, OpcjeBlatt& o) {
     CLI::App* p = nowe_polecenie(app, "blatt",
                                  "Arbeitsblatt mit Aufgaben und Lösungen: schreibt\n"
-                                 "arbeitsblatt.html, mit --format odt arbeitsblatt.odt.\n"
+                                 "arbeitsblatt.html, mit --format odt arbeitsblatt.odt,\n"
+                                 "mit --format moodle die Aufgaben als Fragen für Moodle\n"
+                                 "(fragen.xml).\n"
                                  "Die Dreiecke N, oder --anzahl zufällig gezogene aus\n"
                                  "den Dreiecken, die die Filter durchlassen.\n"
                                  "Beispiele: dreiecke blatt 6 38 120\n"
                                  "  dreiecke blatt --anzahl 8 --zufall 42 --gruppen 2\n"
-                                 "    --titel \"Klasse 8b – Dreiecke\"");
+                                 "    --titel \"Klasse 8b – Dreiecke\"\n"
+                                 "  dreiecke blatt --anzahl 20 --aufgaben heron,hoehen\n"
+                                 "    --format moodle");
     p->add_option("N", o.numery, "Dreiecksnummern (1 bis 973), je eine Aufgabe")
         ->type_name("")
         ->transform(numer_trojkata());
-    p->add_option("--anzahl", o.anzahl, "K Aufgaben zufällig ziehen (je Gruppe)")
+    p->add_option("--anzahl", o.anzahl, "K Aufgaben zufällig ziehen (je Gruppe; mit\n--format moodle K Dreiecke für jede Aufgabenart)")
         ->type_name("K")
         ->transform(liczba_w_zakresie(ANZAHL_ZADAN));
     p->add_option("--zufall", o.zufall, "Startwert S der Ziehung (sonst jedes Mal neu)")
@@ -56,11 +73,12 @@ CLI::App* dodaj_blatt(CLI::App& app, OpcjeBlatt& o) {
                 "ein Punkt je gesuchtem Wert, eine Konstruktion 3\n"
                 "(berechnen 7, konstruieren 3, trapez 2, rueckwaerts 5,\n"
                 "heron 4, parallelogramm 4, rechtwinklig 4, hoehen 3)");
-    p->add_option("--format", o.format, "html (Vorgabe) oder odt (OpenDocument, zum Bearbeiten)")
+    p->add_option("--format", o.format,
+                  "html (Vorgabe), odt (OpenDocument, zum Bearbeiten)\n"
+                  "oder moodle: fragen.xml, Lückentext-Fragen für Moodle,\n"
+                  "je Aufgabenart eine Kategorie mit einer Frage je Dreieck")
         ->type_name("FORMAT")
-        ->transform(wybor({{"html", std::to_string(static_cast<int>(FormatBlatt::html))},
-                           {"odt", std::to_string(static_cast<int>(FormatBlatt::odt))}},
-                          "es Format"));
+        ->transform(wybor(nazwy(NAZWY_FORMATOW), "es Format"));
     dodaj_filtr(*p, o.filtr);
     // Numbers with a filter are a usage error even when its value is the default.
     p->parse_complete_callback([p, &o] {

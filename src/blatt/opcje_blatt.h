@@ -32,9 +32,15 @@ inline constexpr std::array<const char*, 8> NAZWY_RODZAJOW = {
 inline const char* nazwa_rodzaju(RodzajZadania r) { return NAZWY_RODZAJOW[static_cast<size_t>(r)]; }
 
 enum class FormatBlatt {
-    html,   // arbeitsblatt.html, printed from the browser
-    odt,    // arbeitsblatt.odt, edited in an office program
+    html,     // arbeitsblatt.html, printed from the browser
+    odt,      // arbeitsblatt.odt, edited in an office program
+    moodle,   // fragen.xml, questions for Moodle's question bank
 };
+
+// The formats as --format names them, in the order of the enum.
+inline constexpr std::array<const char*, 3> NAZWY_FORMATOW = {"html", "odt", "moodle"};
+
+inline const char* nazwa_formatu(FormatBlatt f) { return NAZWY_FORMATOW[static_cast<size_t>(f)]; }
 
 inline constexpr int32_t NAJWIECEJ_GRUP = 4;
 

@@ -27,7 +27,7 @@ std::string polecenie_powtorki(const OpcjeBlatt& o, uint32_t ziarno) {
         for (size_t i = 0; i < o.aufgaben.size(); ++i) w += zlacz(i > 0 ? "," : "", nazwa_rodzaju(o.aufgaben[i]));
     }
     if (o.punkte) w += " --punkte";
-    if (o.format == FormatBlatt::odt) w += " --format odt";
+    if (o.format != FormatBlatt::html) w += zlacz(" --format ", nazwa_formatu(o.format));
     const FiltrTabeli d;
     if (o.filtr.od != d.od) w += zlacz(" --von ", std::to_string(o.filtr.od));
     if (o.filtr.do_ != d.do_) w += zlacz(" --bis ", std::to_string(o.filtr.do_));

@@ -32,17 +32,23 @@ constexpr char TEILDREIECKE[] =
     "Die Höhe ha teilt ein Dreieck in zwei rechtwinklige Dreiecke: eines mit den Katheten a1 und ha und der "
     "Hypotenuse b, eines mit a2, ha und c. ";
 
+std::string zapis(ZapisUlamkow ulamki) {
+    static_assert(MIEJSCA_DZIESIETNE == 2, "the words say two places");
+    return ulamki == ZapisUlamkow::mieszane ? "als gemischte Zahlen"
+                                            : "als Dezimalzahlen, auf zwei Nachkommastellen gerundet";
+}
+
 }  // namespace
 
-TrescZadania tresc_zadania(const Zadanie& z, const RysunekZadania& r) {
+TrescZadania tresc_zadania(const Zadanie& z, const RysunekZadania& r, ZapisUlamkow ulamki) {
     const Akapit gegeben = {{"Gegeben:", true}, {zlacz(" ", lista_wartosci(z.gegeben))}};
     switch (z.rodzaj) {
         case RodzajZadania::berechnen:
             return {{ABSCHNITTE,
                      gegeben,
                      {{"Berechne", true},
-                      {" die Seiten a, b und c, den Umfang U, den Flächeninhalt F und die Höhen hb und hc (als "
-                       "gemischte Zahlen)."}}},
+                      {zlacz(" die Seiten a, b und c, den Umfang U, den Flächeninhalt F und die Höhen hb und hc (",
+                             zapis(ulamki), ").")}}},
                     std::nullopt};
         case RodzajZadania::konstruieren:
             return {{gegeben,
@@ -68,8 +74,9 @@ TrescZadania tresc_zadania(const Zadanie& z, const RysunekZadania& r) {
             return {{{{"Von einem Dreieck kennt man nur die drei Seiten."}},
                      gegeben,
                      {{"Berechne", true},
-                      {" die Höhe ha (über die zwei rechtwinkligen Dreiecke, in die ha das Dreieck teilt, oder mit "
-                       "der Formel des Heron), den Flächeninhalt F und die Höhen hb und hc (als gemischte Zahlen)."}}},
+                      {zlacz(" die Höhe ha (über die zwei rechtwinkligen Dreiecke, in die ha das Dreieck teilt, oder "
+                             "mit der Formel des Heron), den Flächeninhalt F und die Höhen hb und hc (",
+                             zapis(ulamki), ").")}}},
                     std::nullopt};
         case RodzajZadania::parallelogramm:
             return {{{{zlacz(TEILDREIECKE,
@@ -92,7 +99,7 @@ TrescZadania tresc_zadania(const Zadanie& z, const RysunekZadania& r) {
         case RodzajZadania::hoehen:
             return {{{{"Von einem Dreieck kennt man die drei Seiten und den Flächeninhalt."}},
                      gegeben,
-                     {{"Berechne", true}, {" die drei Höhen ha, hb und hc (als gemischte Zahlen)."}}},
+                     {{"Berechne", true}, {zlacz(" die drei Höhen ha, hb und hc (", zapis(ulamki), ").")}}},
                     std::nullopt};
     }
     return {{gegeben}, std::nullopt};

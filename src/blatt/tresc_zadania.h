@@ -34,7 +34,13 @@ std::string mm(double v);
 inline constexpr char POLE_NAME[] = "Name: ______________________________";
 inline constexpr char POLE_DATUM[] = "Datum: ________________";
 
-TrescZadania tresc_zadania(const Zadanie& z, const RysunekZadania& r);
+// How a task asks for the values that may be fractions: as mixed numbers (the
+// sheets), or as decimals rounded to MIEJSCA_DZIESIETNE places (a quiz, whose
+// answer fields take one number).
+enum class ZapisUlamkow { mieszane, dziesietne };
+inline constexpr int MIEJSCA_DZIESIETNE = 2;
+
+TrescZadania tresc_zadania(const Zadanie& z, const RysunekZadania& r, ZapisUlamkow ulamki = ZapisUlamkow::mieszane);
 
 // "a1 = 5, a2 = 9 und ha = 12"
 std::string lista_wartosci(const std::vector<Wartosc>& wartosci);

@@ -6,15 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "arith/trojkat.h"
 #include "blatt/opcje_blatt.h"
 #include "export/tabela_katalogu.h"
 
 namespace dreiecke {
 
 // One value as the sheet prints it: "<nazwa> = <tekst>", e.g. "hb = 12 12/13";
-// `rachunek` is the working shown after a solution value, empty for given values.
+// `rachunek` is the working shown after a solution value, empty for given
+// values. The text is made from the exact value, which a quiz grades by.
 struct Wartosc {
+    Wartosc(std::string nazwa, int64_t v, std::string rachunek = {});
+    Wartosc(std::string nazwa, const Ulamek& ulamek, std::string rachunek = {});
+
     std::string nazwa, tekst, rachunek;
+    int64_t calosc = 0;                    // the value: whole part
+    int32_t licznik = 0, mianownik = 1;    // and proper fraction, licznik 0 when whole
+    bool calkowita() const { return licznik == 0; }
     std::string napis() const { return nazwa + " = " + tekst; }
 };
 
@@ -24,8 +32,11 @@ struct Zadanie {
     int32_t a1, a2, ha;
     int32_t g = 0;                   // trapez, rechtwinklig: the upper base
     std::vector<Wartosc> gegeben;    // what the task gives
-    std::vector<Wartosc> loesung;    // every asked value, with its working
+    std::vector<Wartosc> loesung;    // the solution's values, with their working
     int32_t punkte = 0;              // what the task is worth in a test (punkte_zadania)
+    // The names of the values of `loesung` the task asks for, in the order its
+    // text asks them; the others are steps on the way (trapez: a, c, d).
+    std::vector<std::string> gefragt{};
 };
 
 // The upper base of a trapez or rechtwinklig task: half the triangle's base, rounded up.
@@ -38,8 +49,13 @@ int32_t punkte_zadania(RodzajZadania rodzaj);
 
 Zadanie zadanie(const WierszTabeli& w, RodzajZadania rodzaj);
 
-// The kind of task number i (from 0): the list in turn; empty, berechnen,
-// konstruieren and trapez in turn.
+// The kinds a sheet takes in turn: the list; empty, berechnen, konstruieren and trapez.
+const std::vector<RodzajZadania>& rodzaje_zadan(const std::vector<RodzajZadania>& aufgaben);
+
+// The kind of task number i (from 0): rodzaje_zadan in turn.
 RodzajZadania rodzaj_zadania(const std::vector<RodzajZadania>& aufgaben, size_t i);
+
+// The value of z.loesung named `nazwa`; none when there is no such.
+const Wartosc* wartosc_rozwiazania(const Zadanie& z, const std::string& nazwa);
 
 }  // namespace dreiecke

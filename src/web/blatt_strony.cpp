@@ -1,6 +1,7 @@
 // The worksheet tab: every option of `dreiecke blatt` as a field; the file
-// arbeitsblatt.html or arbeitsblatt.odt as the command writes it, with the
-// seed the script drew when none was given.
+// arbeitsblatt.html, arbeitsblatt.odt or fragen.xml as the command writes it,
+// with the seed the script drew when none was given.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,9 +10,11 @@
 #include <vector>
 
 #include "blatt/arkusz.h"
+#include "blatt/bank_pytan.h"
 #include "blatt/dokument_odt.h"
 #include "blatt/opcje_blatt.h"
 #include "blatt/rodzaje_z_tekstu.h"
+#include "blatt/pytania_moodle.h"
 #include "blatt/strona_html.h"
 #include "export/zip.h"
 #include "web/filtr_strony.h"
@@ -35,6 +38,14 @@ std::vector<std::string> slowa(const std::string& tekst) {
         }
     }
     return wynik;
+}
+
+// "html, odt oder moodle", as the command line lists the values it knows.
+template <size_t N>
+std::string lista(const std::array<const char*, N>& nazwy) {
+    std::string w;
+    for (size_t i = 0; i < N; ++i) w += std::string(i == 0 ? "" : i + 1 == N ? " oder " : ", ") + nazwy[i];
+    return w;
 }
 
 // Whether the field names triangles at all (a wrong word counts: it is told
@@ -64,10 +75,13 @@ void aufgaben(const web::Pola& p, OpcjeBlatt& o, web::Bledy& b) {
 // The format field holds what --format takes; the page's buttons set it.
 void format(const web::Pola& p, OpcjeBlatt& o, web::Bledy& b) {
     const std::string f = web::tekst(p, "format");
-    if (f == "odt")
-        o.format = FormatBlatt::odt;
-    else if (!f.empty() && f != "html")
-        b.dodaj("format", "unbekanntes Format: " + f + " (html oder odt)");
+    if (f.empty()) return;
+    for (size_t i = 0; i < NAZWY_FORMATOW.size(); ++i)
+        if (f == NAZWY_FORMATOW[i]) {
+            o.format = static_cast<FormatBlatt>(i);
+            return;
+        }
+    b.dodaj("format", "unbekanntes Format: " + f + " (" + lista(NAZWY_FORMATOW) + ")");
 }
 
 // The sheet's messages name the fields as the page labels them.
@@ -110,6 +124,15 @@ DREIECKE_WEB_EKSPORT(web_blatt) int web_blatt() {
     o.filtr = web::filtr_z_pol(p, b);
     if (!b.puste()) return b.zglos();
 
+    if (o.format == FormatBlatt::moodle) {
+        const BankPytan bank = uloz_bank(web::stan(), o, o.zufall.value_or(0));
+        if (!bank.blad.empty()) {
+            b.dodaj(pole_bledu(bank.blad, p), bank.blad);
+            return b.zglos();
+        }
+        web::odpowiedz(pytania_moodle(bank, web::stan()));
+        return web::WYNIK;
+    }
     const Arkusz arkusz = uloz_arkusz(web::stan(), o, o.zufall.value_or(0));
     if (!arkusz.blad.empty()) {
         b.dodaj(pole_bledu(arkusz.blad, p), arkusz.blad);

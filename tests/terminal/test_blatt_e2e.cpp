@@ -1,7 +1,7 @@
-// The built program writing a worksheet: the file in the target folder and
-// its path on standard output, the same seed giving the same bytes, and the
-// exit statuses: 2 for a wrong call and 1 for a file not written, with
-// nothing left behind in either case.
+// The built program writing a worksheet or a question bank: the file in the
+// target folder and its path on standard output, the same seed giving the
+// same bytes, and the exit statuses: 2 for a wrong call and 1 for a file not
+// written, with nothing left behind in either case.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -62,6 +62,25 @@ TEST_F(BlattProgramu, FormatOdtZapisujeDokument) {
     EXPECT_EQ(odt.substr(30, 47), "mimetypeapplication/vnd.oasis.opendocument.text");
 }
 
+// --format moodle: the question bank alone, named on the output; the same
+// seed gives the same bytes, and the bank needs no groups.
+TEST_F(BlattProgramu, FormatMoodleZapisujePytania) {
+    for (const char* cel : {"erster", "zweiter"}) {
+        fs::create_directory(folder_.sciezka() / cel);
+        const WynikWywolania w = wywolaj(folder_.sciezka(), {"--ziel", cel, "blatt", "--anzahl", "3", "--zufall", "2024",
+                                                             "--aufgaben", "heron,hoehen", "--format", "moodle"});
+        ASSERT_TRUE(w.zakonczony);
+        EXPECT_EQ(w.kod, 0) << w.bledy;
+        EXPECT_EQ(w.bledy, "");
+        EXPECT_EQ(w.wyjscie, (fs::path(cel) / "fragen.xml").string() + "\n");
+        EXPECT_EQ(pliki_w(folder_.sciezka() / cel), std::set<std::string>{"fragen.xml"});
+    }
+    const std::string pierwszy = czytaj_plik(folder_.sciezka() / "erster" / "fragen.xml");
+    EXPECT_EQ(pierwszy.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n", 0), 0u);
+    EXPECT_NE(pierwszy.find("<text>$course$/Dreiecke/Höhen</text>"), std::string::npos);
+    EXPECT_EQ(pierwszy, czytaj_plik(folder_.sciezka() / "zweiter" / "fragen.xml"));
+}
+
 TEST_F(BlattProgramu, TenSamStartwertTeSameBajty) {
     for (const char* format : {"html", "odt"}) {
         SCOPED_TRACE(format);
@@ -98,6 +117,8 @@ TEST_F(BlattProgramu, BladWywolaniaStatus2NicNieZapisuje) {
         {{"blatt", "--anzahl", "974"}, "Anzahl nicht zwischen 1 und 973: 974"},
         {{"blatt", "6", "--format", "pdf"}, "unbekanntes Format: pdf"},
         {{"blatt", "6", "974", "--format", "odt"}, "Dreiecksnummer nicht zwischen 1 und 973: 974"},
+        {{"blatt", "--anzahl", "3", "--gruppen", "2", "--format", "moodle"}, "--gruppen: ein Fragenpool"},
+        {{"blatt", "6", "--anzahl", "3", "--format", "moodle"}, "entweder Dreiecksnummern oder --anzahl"},
     };
     for (const Przypadek& p : przypadki) {
         std::vector<std::string> argumenty = {"--ziel", "ziel"};

@@ -251,7 +251,7 @@ const ZleWywolanie ZLE_WYWOLANIA[] = {
     {"AufgabenBezPrzecinka", {"blatt", "--aufgaben", "heron trapez"}, "blatt",
      "--aufgaben: unbekannte Aufgabenart: heron trapez (berechnen, konstruieren, trapez, rueckwaerts, heron, "
      "parallelogramm, rechtwinklig oder hoehen)"},
-    {"BlattFormatPdf", {"blatt", "--format", "pdf"}, "blatt", "--format: unbekanntes Format: pdf (html oder odt)"},
+    {"BlattFormatPdf", {"blatt", "--format", "pdf"}, "blatt", "--format: unbekanntes Format: pdf (html, odt oder moodle)"},
     // groups of numbers incomplete
     {"PaarBezLiczb", {"paar"}, "paar", "erwartet Paare von Dreiecksnummern (N M), erhalten: 0 Zahlen"},
     {"PaarJedna", {"paar", "6"}, "paar", "erwartet Paare von Dreiecksnummern (N M), erhalten: 1 Zahl"},

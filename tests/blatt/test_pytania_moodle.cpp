@@ -1,0 +1,338 @@
+// The question bank for Moodle as written: which questions, in which
+// categories, their answer fields, the text escaped for XML and for Cloze,
+// the pictures, the solution, the marks. Moodle's own reading of it is
+// test_moodle_e2e.cpp.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/polecenie_blatt.h"
+#include "blatt/bank_pytan.h"
+#include "blatt/katalog_blatt.h"
+#include "blatt/pytania_moodle.h"
+#include "wspolne/pliki.h"
+#ifndef _WIN32
+#include "blatt/wydruk.h"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+using dreiecke::RodzajZadania;
+
+std::string bez_encji_xml(std::string t) {
+    for (const auto& [encja, znak] : std::vector<std::pair<std::string, std::string>>{
+             {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}})
+        for (size_t i = t.find(encja); i != std::string::npos; i = t.find(encja, i + znak.size()))
+            t.replace(i, encja.size(), znak);
+    return t;
+}
+
+std::string z_base64(const std::string& t) {
+    static const std::string ZNAKI = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string w;
+    uint32_t bufor = 0;
+    int bity = 0;
+    for (const char z : t) {
+        const size_t i = ZNAKI.find(z);
+        if (i == std::string::npos) break;   // padding
+        bufor = bufor << 6 | static_cast<uint32_t>(i);
+        bity += 6;
+        if (bity >= 8) {
+            bity -= 8;
+            w += static_cast<char>((bufor >> bity) & 0xFF);
+        }
+    }
+    return w;
+}
+
+// One question of the file, read back with the XML escaping undone.
+struct Pytanie {
+    std::string nazwa, tekst, rozwiazanie;
+    std::vector<std::pair<std::string, std::string>> pliki;   // name, bytes
+};
+
+struct Plik {
+    std::vector<std::string> kategorie;
+    std::vector<std::string> info;
+    std::vector<std::vector<Pytanie>> pytania;   // per category
+};
+
+Plik czytaj(const std::string& xml) {
+    Plik p;
+    const std::regex pytanie(R"re(<question type="(category|cloze)">([\s\S]*?)</question>)re");
+    const std::regex tekst(R"re(<(name|questiontext|generalfeedback|category|info)[^>]*>\s*<text>([\s\S]*?)</text>)re");
+    const std::regex plik(R"re(<file name="([^"]+)" path="/" encoding="base64">([^<]*)</file>)re");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), pytanie); it != std::sregex_iterator(); ++it) {
+        const std::string wnetrze = (*it)[2];
+        std::map<std::string, std::string> czesci;
+        for (auto t = std::sregex_iterator(wnetrze.begin(), wnetrze.end(), tekst); t != std::sregex_iterator(); ++t)
+            czesci[(*t)[1]] = bez_encji_xml((*t)[2]);
+        if ((*it)[1] == "category") {
+            p.kategorie.push_back(czesci["category"]);
+            p.info.push_back(czesci["info"]);
+            p.pytania.emplace_back();
+            continue;
+        }
+        Pytanie q{czesci["name"], czesci["questiontext"], czesci["generalfeedback"], {}};
+        for (auto f = std::sregex_iterator(wnetrze.begin(), wnetrze.end(), plik); f != std::sregex_iterator(); ++f)
+            q.pliki.emplace_back((*f)[1], z_base64((*f)[2]));
+        if (p.pytania.empty()) ADD_FAILURE() << "a question before any category";
+        else p.pytania.back().push_back(q);
+    }
+    return p;
+}
+
+std::string pytania(const dreiecke::OpcjeBlatt& o) {
+    const auto s = testy::stan_blatt();
+    const dreiecke::BankPytan b = dreiecke::uloz_bank(*s, o, o.zufall.value_or(0));
+    EXPECT_EQ(b.blad, "");
+    return dreiecke::pytania_moodle(b, *s);
+}
+
+// The answer fields of a question text: "name = {weight:NUMERICAL:=answer:tolerance}".
+std::vector<std::string> pola(const std::string& tekst) {
+    std::vector<std::string> w;
+    const std::regex pole(R"re(([A-Za-z0-9]+) = (\{[^}]*\}))re");
+    for (auto it = std::sregex_iterator(tekst.begin(), tekst.end(), pole); it != std::sregex_iterator(); ++it)
+        w.push_back((*it)[1].str() + " = " + (*it)[2].str());
+    return w;
+}
+
+// Each kind for triangle 38 (a1 35, a2 9, ha 12; a 44, b 37, c 15, F 264,
+// U 96, hb 14 10/37, hc 35 1/5, g 22), worked out by hand: the fields are the
+// asked values in the order the text asks them, whole ones exact, fractions
+// rounded to two places within 0.005, the construction's c within 1 mm at
+// its 3 mm per unit; with points a construction's field carries all three.
+TEST(PytaniaMoodle, PolaJakPytaZadanie) {
+    const struct {
+        RodzajZadania rodzaj;
+        std::vector<std::string> pola;
+        std::vector<std::string> z_punktami = {};   // where the marks differ
+    } przypadki[] = {
+        {RodzajZadania::berechnen,
+         {"a = {1:NUMERICAL:=44:0}", "b = {1:NUMERICAL:=37:0}", "c = {1:NUMERICAL:=15:0}", "U = {1:NUMERICAL:=96:0}",
+          "F = {1:NUMERICAL:=264:0}", "hb = {1:NUMERICAL:=14.27:0.005}", "hc = {1:NUMERICAL:=35.20:0.005}"}},
+        {RodzajZadania::konstruieren,
+         {"c = {1:NUMERICAL:=15:0.3333333333333333}"},
+         {"c = {3:NUMERICAL:=15:0.3333333333333333}"}},
+        {RodzajZadania::trapez, {"F = {1:NUMERICAL:=528:0}", "U = {1:NUMERICAL:=140:0}"}},
+        {RodzajZadania::rueckwaerts,
+         {"a1 = {1:NUMERICAL:=35:0}", "a2 = {1:NUMERICAL:=9:0}", "a = {1:NUMERICAL:=44:0}", "U = {1:NUMERICAL:=96:0}",
+          "F = {1:NUMERICAL:=264:0}"}},
+        {RodzajZadania::heron,
+         {"ha = {1:NUMERICAL:=12:0}", "F = {1:NUMERICAL:=264:0}", "hb = {1:NUMERICAL:=14.27:0.005}",
+          "hc = {1:NUMERICAL:=35.20:0.005}"}},
+        {RodzajZadania::parallelogramm,
+         {"F1 = {1:NUMERICAL:=420:0}", "F2 = {1:NUMERICAL:=108:0}", "U1 = {1:NUMERICAL:=144:0}",
+          "U2 = {1:NUMERICAL:=48:0}"}},
+        {RodzajZadania::rechtwinklig,
+         {"F1 = {1:NUMERICAL:=474:0}", "F2 = {1:NUMERICAL:=318:0}", "U1 = {1:NUMERICAL:=128:0}",
+          "U2 = {1:NUMERICAL:=80:0}"}},
+        {RodzajZadania::hoehen,
+         {"ha = {1:NUMERICAL:=12:0}", "hb = {1:NUMERICAL:=14.27:0.005}", "hc = {1:NUMERICAL:=35.20:0.005}"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(dreiecke::nazwa_rodzaju(p.rodzaj));
+        for (const bool punkte : {false, true}) {
+            dreiecke::OpcjeBlatt o = testy::numery({38});
+            o.aufgaben = {p.rodzaj};
+            o.punkte = punkte;
+            const Plik f = czytaj(pytania(o));
+            ASSERT_EQ(f.pytania.size(), 1u);
+            ASSERT_EQ(f.pytania[0].size(), 1u);
+            EXPECT_EQ(pola(f.pytania[0][0].tekst), punkte && !p.z_punktami.empty() ? p.z_punktami : p.pola)
+                << f.pytania[0][0].tekst;
+        }
+    }
+}
+
+// The text asks fractions as rounded decimals, not as mixed numbers; a
+// construction is measured in LE.
+TEST(PytaniaMoodle, TekstMowiJakPodacUlamki) {
+    dreiecke::OpcjeBlatt o = testy::numery({38});
+    o.aufgaben = {RodzajZadania::berechnen, RodzajZadania::konstruieren};
+    const Plik f = czytaj(pytania(o));
+    ASSERT_EQ(f.pytania.size(), 2u);
+    const std::string& berechnen = f.pytania[0].at(0).tekst;
+    EXPECT_NE(berechnen.find("die Höhen hb und hc (als Dezimalzahlen, auf zwei Nachkommastellen gerundet)."),
+              std::string::npos)
+        << berechnen;
+    EXPECT_EQ(berechnen.find("gemischte"), std::string::npos);
+    EXPECT_NE(berechnen.find("<p><strong>Gegeben:</strong> a1 = 35, a2 = 9 und ha = 12</p>"), std::string::npos);
+    const std::string& konstruieren = f.pytania[1].at(0).tekst;
+    EXPECT_NE(konstruieren.find("Maßstab 1 LE ≙ 3 mm"), std::string::npos);
+    EXPECT_NE(konstruieren.find(":0.3333333333333333} LE</p>"), std::string::npos) << konstruieren;
+}
+
+// A category per kind in the order of --aufgaben, a question per triangle in
+// the order named; a triangle or kind named twice is asked once.
+TEST(PytaniaMoodle, KategorieINazwy) {
+    dreiecke::OpcjeBlatt o = testy::numery({38, 6, 38});
+    o.aufgaben = {RodzajZadania::rueckwaerts, RodzajZadania::hoehen, RodzajZadania::rueckwaerts};
+    const Plik f = czytaj(pytania(o));
+    EXPECT_EQ(f.kategorie, (std::vector<std::string>{"$course$/Dreiecke/Rückwärts", "$course$/Dreiecke/Höhen"}));
+    ASSERT_EQ(f.pytania.size(), 2u);
+    std::vector<std::string> nazwy;
+    for (const auto& k : f.pytania)
+        for (const Pytanie& q : k) nazwy.push_back(q.nazwa);
+    EXPECT_EQ(nazwy, (std::vector<std::string>{"Rückwärts – Dreieck Nr. 38", "Rückwärts – Dreieck Nr. 6",
+                                               "Höhen – Dreieck Nr. 38", "Höhen – Dreieck Nr. 6"}));
+    // The default kinds, as on the sheet.
+    EXPECT_EQ(czytaj(pytania(testy::numery({6}))).kategorie,
+              (std::vector<std::string>{"$course$/Dreiecke/Berechnen", "$course$/Dreiecke/Konstruieren",
+                                        "$course$/Dreiecke/Trapez"}));
+}
+
+// --anzahl K: K different triangles in every kind's category, all through
+// the filters; the same seed gives the same bytes, and the category says how
+// to make them again.
+TEST(PytaniaMoodle, LosowanieITeSameBajty) {
+    dreiecke::OpcjeBlatt o = testy::losowanie(5, 77);
+    o.aufgaben = {RodzajZadania::heron, RodzajZadania::trapez};
+    o.filtr.od = 100;
+    o.filtr.do_ = 200;
+    o.format = dreiecke::FormatBlatt::moodle;
+    const std::string xml = pytania(o);
+    EXPECT_EQ(xml, pytania(o));
+    dreiecke::OpcjeBlatt inny = o;
+    inny.zufall = 78;
+    EXPECT_NE(xml, pytania(inny));
+    const Plik f = czytaj(xml);
+    ASSERT_EQ(f.pytania.size(), 2u);
+    for (size_t k = 0; k < 2; ++k) {
+        std::set<int> numery;
+        for (const Pytanie& q : f.pytania[k]) {
+            const int nr = std::stoi(q.nazwa.substr(q.nazwa.rfind(' ') + 1));
+            EXPECT_GE(nr, 100);
+            EXPECT_LE(nr, 200);
+            numery.insert(nr);
+        }
+        EXPECT_EQ(numery.size(), 5u);
+        EXPECT_NE(f.info[k].find("Dieselben Aufgaben wieder mit: dreiecke blatt --anzahl 5 --zufall 77 --aufgaben "
+                                 "heron,trapez --format moodle --von 100 --bis 200"),
+                  std::string::npos)
+            << f.info[k];
+    }
+}
+
+// A heading with what XML, HTML and Cloze read specially stays text: the
+// file is well-formed XML, the question's HTML has the characters as
+// entities, braces too, so the only answer fields are the task's.
+TEST(PytaniaMoodle, TytulZeZnakamiSpecjalnymi) {
+    dreiecke::OpcjeBlatt o = testy::numery({6});
+    o.aufgaben = {RodzajZadania::trapez};
+    o.titel = "8b <{1:NUMERICAL:=5}> & {#1} #~=: ]]> \"x\" 'y'";
+    const std::string xml = pytania(o);
+    const Plik f = czytaj(xml);
+    const std::string& tekst = f.pytania.at(0).at(0).tekst;
+    EXPECT_EQ(tekst.rfind("<p><strong>8b &lt;&#123;1:NUMERICAL:=5&#125;&gt; &amp; &#123;#1&#125; #~=: ]]&gt; "
+                          "&quot;x&quot; 'y'</strong></p>\n",
+                          0),
+              0u)
+        << tekst;
+    EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '{'), 2);
+    EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '}'), 2);
+#ifndef _WIN32
+    testy::TymczasowyFolder folder;
+    testy::zapisz_plik(folder.sciezka() / "fragen.xml", xml);
+    testy::wyjscie("xmllint --noout '" + (folder.sciezka() / "fragen.xml").string() + "'", folder.sciezka());
+#endif
+    // Without a heading the text starts with the task.
+    o.titel.clear();
+    EXPECT_EQ(czytaj(pytania(o)).pytania.at(0).at(0).tekst.rfind("<p>Ein Dreieck wird", 0), 0u);
+}
+
+// Each figure of the task as an SVG file of the question, named in the text
+// with a text alternative; it shows the figure and none of the values.
+TEST(PytaniaMoodle, ObrazyBezWartosci) {
+    dreiecke::OpcjeBlatt o = testy::numery({38, 644});
+    o.aufgaben = {RodzajZadania::berechnen, RodzajZadania::konstruieren, RodzajZadania::trapez,
+                  RodzajZadania::parallelogramm, RodzajZadania::rechtwinklig};
+    const Plik f = czytaj(pytania(o));
+    for (const auto& k : f.pytania)
+        for (const Pytanie& q : k) {
+            SCOPED_TRACE(q.nazwa);
+            const bool dwa = q.nazwa.rfind("Parallelogramm", 0) == 0 || q.nazwa.rfind("Rechtwinklig", 0) == 0;
+            ASSERT_EQ(q.pliki.size(), dwa ? 2u : 1u);
+            for (const auto& [nazwa, svg] : q.pliki) {
+                EXPECT_NE(q.tekst.find("<img src=\"@@PLUGINFILE@@/" + nazwa + "\" alt=\"Skizze: "), std::string::npos)
+                    << q.tekst;
+                EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);
+                EXPECT_NE(svg.find("<line "), std::string::npos);
+                EXPECT_EQ(svg.find("<text"), std::string::npos) << svg;
+                EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+            }
+        }
+    EXPECT_EQ(f.pytania.at(3).at(1).pliki.at(1).first, "parallelogramm-644-2.svg");
+}
+
+// The sheet's worked solution as the general feedback, a fraction also as
+// the decimal asked.
+TEST(PytaniaMoodle, RozwiazanieJakNaArkuszu) {
+    dreiecke::OpcjeBlatt o = testy::numery({38});
+    o.aufgaben = {RodzajZadania::berechnen};
+    const Plik f = czytaj(pytania(o));
+    const std::string& r = f.pytania.at(0).at(0).rozwiazanie;
+    for (const char* wiersz : {"<li><strong>a = 44</strong> (a1 + a2 = 35 + 9)</li>",
+                               "<li><strong>b = 37</strong> (√(35² + 12²) = √1369)</li>",
+                               "<li><strong>hb = 14 10/37 ≈ 14,27</strong> (2F : b = 528 : 37)</li>",
+                               "<li><strong>hc = 35 1/5 ≈ 35,20</strong> (2F : c = 528 : 15)</li>"})
+        EXPECT_NE(r.find(wiersz), std::string::npos) << wiersz << "\n" << r;
+}
+
+// The marks of the fields: one each; with points the task's shared out.
+TEST(PytaniaMoodle, WagiPol) {
+    const auto s = testy::stan_blatt();
+    dreiecke::FiltrTabeli jeden;
+    jeden.od = jeden.do_ = 38;
+    dreiecke::Zadanie z = dreiecke::zadanie(dreiecke::wiersze_tabeli(*s, jeden).at(0), RodzajZadania::trapez);
+    const struct {
+        int32_t punkte;
+        bool z_punktami;
+        std::vector<int32_t> wagi;
+    } przypadki[] = {{2, false, {1, 1}}, {2, true, {1, 1}}, {5, true, {3, 2}}, {6, true, {3, 3}}, {1, true, {1, 1}}};
+    for (const auto& p : przypadki) {
+        z.punkte = p.punkte;
+        EXPECT_EQ(dreiecke::wagi_pol(z, p.z_punktami), p.wagi) << p.punkte;
+    }
+}
+
+// Through the command: fragen.xml named on the output; a bank has no
+// groups, and the sheet's usage errors hold, with nothing written.
+TEST(PytaniaMoodle, Polecenie) {
+    testy::TymczasowyFolder folder;
+    auto s = testy::stan_blatt();
+    s->folder_zapisu = folder.sciezka().string();
+    dreiecke::OpcjeBlatt o = testy::numery({6, 38});
+    o.format = dreiecke::FormatBlatt::moodle;
+    std::ostringstream wy, bledy;
+    EXPECT_EQ(dreiecke::polecenie_blatt(*s, o, wy, bledy), 0) << bledy.str();
+    EXPECT_EQ(wy.str(), (folder.sciezka() / "fragen.xml").string() + "\n");
+    EXPECT_EQ(testy::zawartosc_folderu(folder.sciezka()), std::set<std::string>{"fragen.xml"});
+
+    dreiecke::OpcjeBlatt grupy = testy::losowanie(3, 1, 2);
+    dreiecke::OpcjeBlatt oba = testy::numery({6});
+    oba.anzahl = 2;
+    for (dreiecke::OpcjeBlatt zle : {grupy, oba}) {
+        zle.format = dreiecke::FormatBlatt::moodle;
+        testy::TymczasowyFolder pusty;
+        s->folder_zapisu = pusty.sciezka().string();
+        std::ostringstream wy2, bledy2;
+        EXPECT_EQ(dreiecke::polecenie_blatt(*s, zle, wy2, bledy2), 2);
+        EXPECT_EQ(wy2.str(), "");
+        EXPECT_NE(bledy2.str().find(zle.gruppen == 2 ? "--gruppen: ein Fragenpool (--format moodle) hat keine Gruppen"
+                                                      : "entweder Dreiecksnummern oder --anzahl"),
+                  std::string::npos)
+            << bledy2.str();
+        EXPECT_TRUE(testy::zawartosc_folderu(pusty.sciezka()).empty());
+    }
+}
+
+}  // namespace
