@@ -8,9 +8,7 @@
 // worked example and for every catalogue
 // triangle with upper bases from 0 to the 32-bit limits.
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include "eksport/podstawy_testow.h"
+#include "eksport/polecenie.h"
 #include "eksport/przyklad.h"
 #include "ekrany/zapis_plikow.h"
 #include "export/opis_figury.h"
@@ -34,24 +34,8 @@ namespace fs = std::filesystem;
 namespace r = dreiecke::rysunek;
 using dreiecke::Stan;
 
-constexpr int32_t MAX32 = std::numeric_limits<int32_t>::max();
-constexpr int32_t MIN32 = std::numeric_limits<int32_t>::min();
-
 // What czytaj_ggb.py printed, per file: "seite a_1" -> "14", ...
 using Odczyt = std::map<std::string, std::map<std::string, std::string>>;
-
-std::string wyjscie_polecenia(const std::string& polecenie, int& status) {
-    std::string wynik;
-    FILE* potok = ::popen(polecenie.c_str(), "r");
-    if (!potok) {
-        status = -1;
-        return wynik;
-    }
-    char bufor[4096];
-    for (size_t n; (n = std::fread(bufor, 1, sizeof bufor, potok)) > 0;) wynik.append(bufor, n);
-    status = ::pclose(potok);
-    return wynik;
-}
 
 // The paths go in a file beside the first one: a whole catalogue's are longer
 // than one command line may be.
@@ -63,7 +47,7 @@ Odczyt czytaj_ggb(const std::vector<fs::path>& pliki) {
     const std::string polecenie = "python3 '" + (testy::zrodla() / "tests/eksport/czytaj_ggb.py").string() +
                                   "' --liste '" + plik_listy.string() + "'";
     int status = 0;
-    const std::string tekst = wyjscie_polecenia(polecenie, status);
+    const std::string tekst = testy::wyjscie_polecenia(polecenie, status);
     EXPECT_EQ(status, 0) << "czytaj_ggb.py rejected a file (message above)";
     Odczyt wynik;
     std::istringstream linie(tekst);
@@ -303,8 +287,6 @@ TEST(GeoGebra, PrzykladCzytanyPrzezCzytnikiZipIXml) {
 // degrees, everything in view.
 TEST(GeoGebra, CalyKatalogIPodstawyNaGranicach) {
     BEZ_CZYTNIKOW();
-    const int32_t podstawy[] = {0, 1, -1, 10, -13, 1000, -100000, MAX32, MIN32, MAX32 - 1, MIN32 + 1, 7};
-    constexpr size_t n_podstaw = sizeof podstawy / sizeof podstawy[0];
     auto s = std::make_unique<Stan>();
     dreiecke::odczyt_zbiorow_a1_a2_ha(*s, (testy::zrodla() / "Daten").string());
     testy::TymczasowyFolder folder;
@@ -315,8 +297,8 @@ TEST(GeoGebra, CalyKatalogIPodstawyNaGranicach) {
         testy::opis_dwoch(*s, n, dreiecke::LICZBA_TROJKATOW + 1 - n);
         pliki.push_back(zapisz_ggb(folder.sciezka(), std::to_string(n) + "_2_trojk", r::opis_2_trojk(*s)));
         oczekiwane.push_back(figury_2_trojk(*s));
-        testy::opis_jednego(*s, n, podstawy[i % n_podstaw], podstawy[(i + 1) % n_podstaw],
-                            podstawy[(i + 5) % n_podstaw]);
+        const testy::Podstawy g = testy::podstawy(i);
+        testy::opis_jednego(*s, n, g.g0, g.g1, g.g2);
         for (size_t k = 1; k < 4; ++k) {
             pliki.push_back(zapisz_ggb(folder.sciezka(), std::to_string(n) + "_" + RODZAJE[k].nazwa,
                                        RODZAJE[k].opis(*s)));
