@@ -181,6 +181,12 @@ WysokoscBoku wysokosc_boku(const char* nazwa, const char* bok, Strona strona, bo
     return {szkolna(nazwa, strona), szkolna(bok, strona), jest_bokiem};
 }
 
+// A trapezoid's bases: a from A to B below, c from D to C above.
+std::vector<Podstawa> podstawy_trapezu(Strona strona) {
+    return {{szkolna("a", strona), szkolna("A", strona), szkolna("B", strona)},
+            {szkolna("c", strona), szkolna("D", strona), szkolna("C", strona)}};
+}
+
 // Triangle of triangle slot i as the construction file stands it: C on the
 // left, a1 from C to the foot H, B on the right, the apex A above H. So b = CA
 // lies over a1 and c = AB over a2, as the catalogue and the .zir name them,
@@ -214,8 +220,9 @@ Ksztalt trapez(const Stan& s, Strona strona, int64_t pole, int64_t obwod) {
     const int64_t a1 = s.bok_a13[0], d = s.d_podst[0], g = s.g_podst[0], ha = s.ha_3[0];
     Ksztalt k = ksztalt("Trapez", strona, {{"A", 0, 0}, {"B", d, 0}, {"C", a1 + g, ha}, {"D", a1, ha}},
                         {{"H", a1, 0}}, {"a", "b", "c", "d"}, {{"h", "D", "H"}}, {"D", "H", "A"});
+    k.podstawy = podstawy_trapezu(strona);
     k.teksty.push_back(tytul("Trapez"));
-    k.teksty.push_back(wartosci(1, {dlugosc("a", modul(d)), dlugosc("c", modul(g)), wysokosc("h", liczba(modul(ha)))}));
+    k.teksty.push_back(wartosci(1, {dlugosc("a", d), dlugosc("c", g), wysokosc("h", liczba(modul(ha)))}));
     k.teksty.push_back(wartosci(3, {dlugosc("b", s.bok_c3[0]), dlugosc("d", s.bok_b3[0])}));
     pole_i_obwod_figury(k, pole, obwod);
     return k;
@@ -232,9 +239,10 @@ Ksztalt trapez_prostokatny(Strona strona, int64_t d, int64_t g, int64_t ha, int6
                      : ksztalt("Trapez", strona, {{"A", 0, 0}, {"B", d, 0}, {"C", g, ha}, {"D", 0, ha}}, {},
                                {"a", "b", "c", "d"}, {}, {"D", "A", "B"});
     k.wysokosci_bokow = {wysokosc_boku("h", lewy ? "b" : "d", strona, true)};
+    k.podstawy = podstawy_trapezu(strona);
     k.teksty.push_back(tytul(szkolna("Trapez", strona)));
-    k.teksty.push_back(wartosci(1, {dlugosc("a", modul(d)), dlugosc("c", modul(g)), wysokosc("h", liczba(modul(ha))),
-                                    dlugosc(lewy ? "d" : "b", ramie)}));
+    k.teksty.push_back(wartosci(
+        1, {dlugosc("a", d), dlugosc("c", g), wysokosc("h", liczba(modul(ha))), dlugosc(lewy ? "d" : "b", ramie)}));
     pole_i_obwod_figury(k, pole, obwod);
     return k;
 }
@@ -304,8 +312,7 @@ Konstrukcja opis_trojk_trap(const Stan& s) {
     o.kat("a2", TROJKAT_LEWY, lewa);
     o.os("P101", "P102");
     Konstrukcja k = o.wynik();
-    k.ksztalty = {trojkat(s, 0, lewa, s.pamiec_3),
-                  trapez(s, prawa, modul(pole), modul(s.d_podst[0]) + modul(s.g_podst[0]) + s.bok_b3[0] + s.bok_c3[0])};
+    k.ksztalty = {trojkat(s, 0, lewa, s.pamiec_3), trapez(s, prawa, pole, obwod)};
     return k;
 }
 
@@ -340,8 +347,8 @@ Konstrukcja opis_trap(const Stan& s) {
     for (const Trapez& t : trapezy) {
         const int64_t d = s.d_podst[t.podstawa];
         const int32_t g = s.g_podst[t.podstawa];
-        k.ksztalty.push_back(trapez_prostokatny(t.strona, d, g, ha, t.ramie, modul(pole_trapezu(ha, d, g)),
-                                                modul(d) + modul(g) + ha + t.ramie));
+        k.ksztalty.push_back(
+            trapez_prostokatny(t.strona, d, g, ha, t.ramie, pole_trapezu(ha, d, g), obwod_trapezu(t.ramie, d, g)));
     }
     return k;
 }

@@ -60,7 +60,7 @@ struct PunktDokladny {
 // own: it runs between the points `od` and `do_`.
 struct Wartosc {
     enum class Miara {
-        bok,         // a side
+        bok,         // a side, a base with its sign (Ksztalt::podstawy)
         wysokosc,    // a height: a segment of Ksztalt::wysokosci or one of Ksztalt::wysokosci_bokow
         pole,        // the area F
         obwod,       // the perimeter U
@@ -92,6 +92,14 @@ struct WysokoscBoku {
     bool jest_bokiem;
 };
 
+// A base of a trapezoid, the side `bok`: positive where its end `prawy` lies
+// right of its end `lewy`, so that both bases of a trapezoid count positive
+// as drawn; an upper base entered below 0 runs the other way and counts
+// negative, and so in the area and perimeter, as the construction file counts it.
+struct Podstawa {
+    std::string bok, lewy, prawy;
+};
+
 // One figure in catalogue units, for writers that show true lengths and areas
 // (the elements above are scaled to the construction file's window). Its lower
 // base on y = 0 from x = 0. A triangle stands as in the construction file:
@@ -109,6 +117,7 @@ struct Ksztalt {
     std::vector<Odcinek> wysokosci;      // heights that are no side
     std::vector<Kat> katy_proste;        // the right angles the file marks, legs in its order
     std::vector<WysokoscBoku> wysokosci_bokow{};   // heights without a segment
+    std::vector<Podstawa> podstawy{};    // a trapezoid's two bases, lower first
     std::vector<Tekst> teksty{};         // top down, title first
 };
 

@@ -13,14 +13,41 @@ using Miara = Wartosc::Miara;
 
 std::string indeks(const Ksztalt& k) { return zlacz("_", std::to_string(k.strona + 1)); }
 
+const Podstawa* podstawa(const Ksztalt& k, const std::string& bok) {
+    const auto p = std::find_if(k.podstawy.begin(), k.podstawy.end(), [&](const Podstawa& b) { return b.bok == bok; });
+    return p == k.podstawy.end() ? nullptr : &*p;
+}
+
 const WysokoscBoku* wysokosc_boku(const Ksztalt& k, const std::string& nazwa) {
     const auto w = std::find_if(k.wysokosci_bokow.begin(), k.wysokosci_bokow.end(),
                                 [&](const WysokoscBoku& h) { return h.nazwa == nazwa; });
     return w == k.wysokosci_bokow.end() ? nullptr : &*w;
 }
 
-std::string pole(const Ksztalt& k) { return zlacz("Area(", k.nazwa, ")"); }
-std::string obwod(const Ksztalt& k) { return zlacz("Perimeter(", k.nazwa, ")"); }
+// A side as the texts count it: a base is negative where it runs from right to left.
+std::string bok(const Ksztalt& k, const std::string& nazwa) {
+    const Podstawa* p = podstawa(k, nazwa);
+    if (!p) return nazwa;
+    return zlacz("If(x(", p->prawy, ") < x(", p->lewy, "), -", nazwa, ", ", nazwa, ")");
+}
+
+// The area: the polygon's, or a trapezoid's oriented area, half the cross
+// product of its diagonals AC and BD (positive counter-clockwise), which is
+// h (a + c) / 2 with the bases' signs.
+std::string pole(const Ksztalt& k) {
+    if (k.podstawy.empty()) return zlacz("Area(", k.nazwa, ")");
+    const auto x = [&](size_t i) { return zlacz("x(", k.punkty[i].nazwa, ")"); };
+    const auto y = [&](size_t i) { return zlacz("y(", k.punkty[i].nazwa, ")"); };
+    return zlacz("((", x(2), " - ", x(0), ") * (", y(3), " - ", y(1), ") - (", y(2), " - ", y(0), ") * (", x(3), " - ",
+                 x(1), ")) / 2");
+}
+
+std::string obwod(const Ksztalt& k) {
+    if (k.podstawy.empty()) return zlacz("Perimeter(", k.nazwa, ")");
+    std::string w;
+    for (const std::string& b : k.boki) w += zlacz(w.empty() ? "" : " + ", bok(k, b));
+    return w;
+}
 
 // A height without a segment: from the area over its side, or the side itself.
 std::string wysokosc(const Ksztalt& k, const WysokoscBoku& h) {
@@ -45,7 +72,7 @@ std::string ulamek(const std::string& v, const std::string& bok) {
 std::string wartosc(const Ksztalt& k, const Wartosc& w) {
     const std::string nazwa = zlacz(w.nazwa, indeks(k));
     switch (w.miara) {
-        case Miara::bok: return nazwa;
+        case Miara::bok: return bok(k, nazwa);
         case Miara::wysokosc: {
             const WysokoscBoku* h = wysokosc_boku(k, nazwa);
             return h && !h->jest_bokiem ? ulamek(nazwa, h->bok) : nazwa;

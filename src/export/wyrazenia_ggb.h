@@ -27,7 +27,9 @@ struct WyrazeniaFigury {
     std::vector<TekstGgb> teksty;       // top down, title first
 };
 
-// The numbers ahead of the texts that use them; area and perimeter are the polygon's.
+// The numbers ahead of the texts that use them. Area and perimeter are the
+// polygon's; a trapezoid's count its bases with their signs: the oriented
+// area and the sum of the sides with the bases signed.
 WyrazeniaFigury wyrazenia_ggb(const Ksztalt& k);
 
 }  // namespace dreiecke::rysunek

@@ -67,7 +67,8 @@ Odczyt czytaj_ggb(const std::vector<fs::path>& pliki) {
 // A figure as the catalogue gives it: its sides (school names without the
 // index), twice its area, its height segment and, for a triangle, the foot's
 // distance a1 from the left corner C; and every "x = N" its texts show, with
-// N as the .zir shows it (a figure of negative bases shows the lengths).
+// N as the .zir shows it (a trapezoid's bases, area and perimeter with the
+// bases' signs).
 struct Oczekiwana {
     std::string nazwa;
     std::map<std::string, int64_t> boki;
@@ -91,6 +92,15 @@ void pole_i_obwod(Oczekiwana& f) {
     f.teksty["U"] = std::to_string(obwod);
 }
 
+// A trapezoid's texts as the .zir's: its bases a = d and c = g, area and
+// perimeter with their signs (a base entered below 0 subtracts).
+void podstawy_trapezu(Oczekiwana& f, int64_t d, int64_t g, int64_t h, int64_t ramiona) {
+    f.teksty["a"] = std::to_string(d);
+    f.teksty["c"] = std::to_string(g);
+    f.teksty["F"] = std::to_string(h * (d + g) / 2);
+    f.teksty["U"] = std::to_string(d + g + ramiona);
+}
+
 // The figures of the four constructions, from the figure record. A triangle
 // keeps the catalogue's names: b over a1, c over a2.
 Oczekiwana trojkat(const Stan& s, size_t k, const std::string& nazwa) {
@@ -106,8 +116,8 @@ std::vector<Oczekiwana> figury_2_trojk(const Stan& s) { return {trojkat(s, 0, "D
 std::vector<Oczekiwana> figury_trojk_trap(const Stan& s) {
     const int64_t d = s.d_podst[0], g = s.g_podst[0], h = s.ha_3[0];
     Oczekiwana t{"Trapez_2", {{"a", d}, {"b", s.bok_c3[0]}, {"c", g}, {"d", s.bok_b3[0]}}, h * (d + g), "h", h,
-                 {{"a", modul(d)}, {"b", modul(s.bok_c3[0])}, {"c", modul(g)}, {"d", modul(s.bok_b3[0])}, {"h", modul(h)}}};
-    pole_i_obwod(t);
+                 {{"b", modul(s.bok_c3[0])}, {"d", modul(s.bok_b3[0])}, {"h", modul(h)}}};
+    podstawy_trapezu(t, d, g, h, int64_t{s.bok_b3[0]} + s.bok_c3[0]);
     return {trojkat(s, 0, "Dreieck_1"), t};
 }
 std::vector<Oczekiwana> figury_trap(const Stan& s) {
@@ -115,10 +125,11 @@ std::vector<Oczekiwana> figury_trap(const Stan& s) {
     const int64_t d1 = s.d_podst[1], g1 = s.g_podst[1], d2 = s.d_podst[2], g2 = s.g_podst[2];
     std::vector<Oczekiwana> w{
         {"Trapez_1", {{"a", d1}, {"b", h}, {"c", g1}, {"d", s.bok_b3[0]}}, h * (d1 + g1), "", h,
-         {{"a", modul(d1)}, {"c", modul(g1)}, {"h", modul(h)}, {"d", modul(s.bok_b3[0])}}},
+         {{"h", modul(h)}, {"d", modul(s.bok_b3[0])}}},
         {"Trapez_2", {{"a", d2}, {"b", s.bok_c3[0]}, {"c", g2}, {"d", h}}, h * (d2 + g2), "", h,
-         {{"a", modul(d2)}, {"c", modul(g2)}, {"h", modul(h)}, {"b", modul(s.bok_c3[0])}}}};
-    for (Oczekiwana& f : w) pole_i_obwod(f);
+         {{"h", modul(h)}, {"b", modul(s.bok_c3[0])}}}};
+    podstawy_trapezu(w[0], d1, g1, h, h + s.bok_b3[0]);
+    podstawy_trapezu(w[1], d2, g2, h, h + s.bok_c3[0]);
     return w;
 }
 std::vector<Oczekiwana> figury_rownol(const Stan& s) {
