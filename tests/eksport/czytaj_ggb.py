@@ -1,6 +1,10 @@
 #!/usr/bin/env python3
 """Reads GeoGebra files back the way GeoGebra's loader does and prints what it
 finds, one fact a line, for the export tests to compare with the catalogue.
+GeoGebra's own loader (the e2e test) says whether a file opens without an
+error and what its texts read; this reader checks what that loader does not
+say: the archive's form, the order and style of the objects, whole-number
+corners, the view and the places of the texts.
 
 For each file given (or named, one a line, in the file after --liste): the
 zip archive (one deflated entry geogebra.xml with a fixed time, checked by

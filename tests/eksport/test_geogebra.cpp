@@ -1,7 +1,7 @@
 // The GeoGebra files read back by real readers: Debian's unzip, Python's
 // zipfile and XML parser (tests/eksport/czytaj_ggb.py, which also checks the
 // loader's rules, the view and every text against the objects it names),
-// xmllint. From the points it reads, every side, height and area is compared
+// xmllint; GeoGebra's own loader opens them in test_geogebra_e2e.cpp. From the points it reads, every side, height and area is compared
 // here with the catalogue's values, every "x = N" of the texts with the value
 // the .zir shows, every right angle with 90 degrees, every triangle's corners
 // and foot with its a1 (both triangles of a file the same way round): for the
