@@ -15,7 +15,8 @@ zainstaluj_brakujace cmake g++ make pkg-config libgtest-dev libvterm-dev libxml2
   librsvg2-bin libpng-dev chromium poppler-utils tidy \
   clang-19 lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 wasi-libc \
   node-pako nodejs libreoffice-writer-nogui nlohmann-json3-dev \
-  php-cli php-pgsql php-xml php-mbstring php-curl php-zip php-gd php-intl php-soap postgresql xz-utils
+  php-cli php-pgsql php-xml php-mbstring php-curl php-zip php-gd php-intl php-soap postgresql xz-utils \
+  default-jre-headless default-jdk-headless librhino-java
 
 # A German locale shows that numbers are read and written the same way under it.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then

@@ -131,62 +131,23 @@ std::string nazwa_kata(const std::string& wierzcholek) {
     }
 }
 
-// The GeoGebra texts: fixed words and values of the figure's objects, as one
-// expression and as it reads when the file opens.
-class TekstFigury {
-public:
-    explicit TekstFigury(Strona strona) : strona_(strona) {}
-    TekstFigury& slowo(const std::string& s) {
-        slowa_ += s;
-        tresc_ += s;
-        return *this;
-    }
-    // A value: any expression and the text it gives on opening.
-    TekstFigury& wartosc(const std::string& wyrazenie, const std::string& tresc) {
-        zamknij_slowa();
-        czesci_.push_back(wyrazenie);
-        tresc_ += tresc;
-        return *this;
-    }
-    // The object `nazwa` of this figure, whole on opening.
-    TekstFigury& obiekt(const char* nazwa, int64_t v) { return wartosc(szkolna(nazwa, strona_), liczba(v)); }
-    // "x = " and the object x.
-    TekstFigury& rowne(const char* nazwa, int64_t v) { return slowo(std::string(nazwa) + " = ").obiekt(nazwa, v); }
-    // "x = " and the object x as a mixed fraction of the denominator object.
-    TekstFigury& rowne_ulamek(const char* nazwa, const char* mianownik, const std::string& tresc) {
-        return slowo(std::string(nazwa) + " = ")
-            .wartosc(ulamek_ggb(szkolna(nazwa, strona_), szkolna(mianownik, strona_)), tresc);
-    }
-    TekstGgb tekst(int numer) {
-        zamknij_slowa();
-        std::string w;
-        for (const std::string& c : czesci_) w += (w.empty() ? "" : " + ") + c;
-        return {numer, w, tresc_};
-    }
-
-private:
-    void zamknij_slowa() {
-        if (!slowa_.empty()) czesci_.push_back("\"" + slowa_ + "\"");
-        slowa_.clear();
-    }
-    // The .zir's mixed fraction "W n/d" of v, exact while v * d and d are whole
-    // (as they are on opening); a figure dragged off whole lengths shows v.
-    static std::string ulamek_ggb(const std::string& v, const std::string& d) {
-        const std::string n = "round(" + v + " * " + d + ")";
-        const std::string r = "Mod(" + n + ", " + d + ")";
-        const std::string g = "GCD(" + r + ", " + d + ")";
-        const std::string dziesietnie = "\"\" + " + v;
-        return "If(IsInteger(" + d + "), If(IsInteger(" + v + " * " + d + "), If(" + r + " == 0, \"\" + " + n + " / " +
-               d + ", If(" + n + " < " + d + ", \"\", floor(" + n + " / " + d + ") + \" \") + " + r + " / " + g +
-               " + \"/\" + " + d + " / " + g + "), " + dziesietnie + "), " + dziesietnie + ")";
-    }
-
-    Strona strona_;
-    std::string slowa_, tresc_;
-    std::vector<std::string> czesci_;
-};
-
 int64_t modul(int64_t v) { return v < 0 ? -v : v; }
+
+// The values of the texts, by what they measure.
+using Miara = Wartosc::Miara;
+Wartosc dlugosc(const char* nazwa, int64_t v) { return {Miara::bok, nazwa, liczba(v)}; }
+Wartosc wysokosc(const char* nazwa, std::string tresc) { return {Miara::wysokosc, nazwa, std::move(tresc)}; }
+Wartosc wartosc_f(int64_t v) { return {Miara::pole, "F", liczba(v)}; }
+Wartosc wartosc_u(int64_t v) { return {Miara::obwod, "U", liczba(v)}; }
+
+Tekst tytul(std::string t) { return {0, Tekst::Uklad::tytul, std::move(t)}; }
+Tekst wartosci(int numer, std::vector<Wartosc> w) { return {numer, Tekst::Uklad::wartosci, "", std::move(w)}; }
+
+// The texts of area F and perimeter U.
+void pole_i_obwod_figury(Ksztalt& k, int64_t pole, int64_t obwod) {
+    k.teksty.push_back(wartosci(4, {wartosc_f(pole)}));
+    k.teksty.push_back(wartosci(5, {wartosc_u(obwod)}));
+}
 
 // Points {name, x, y}: the corners in the polygon's order, then the feet; the
 // side names run with the corners. Heights {name, from, to}, right angles by point names.
@@ -212,19 +173,19 @@ Ksztalt ksztalt(const char* rodzaj, Strona strona, std::initializer_list<Naroze>
         k.wysokosci.push_back({szkolna(w.nazwa, strona), szkolna(w.od, strona), szkolna(w.do_, strona)});
     k.katy_proste.push_back({szkolna(nazwa_kata(kat.wierzcholek).c_str(), strona), szkolna(kat.pierwszy, strona),
                              szkolna(kat.wierzcholek, strona), szkolna(kat.drugi, strona)});
-    // Every figure's area F and perimeter U, ahead of the numbers made from them.
-    k.liczby.push_back({szkolna("F", strona), "Area(" + k.nazwa + ")"});
-    k.liczby.push_back({szkolna("U", strona), "Perimeter(" + k.nazwa + ")"});
     return k;
 }
 
-// The texts of area F and perimeter U.
-void pole_i_obwod_ggb(Ksztalt& k, Strona strona, int64_t pole, int64_t obwod) {
-    k.teksty.push_back(TekstFigury(strona).rowne("F", modul(pole)).tekst(4));
-    k.teksty.push_back(TekstFigury(strona).rowne("U", obwod).tekst(5));
+// The height `nazwa` onto the side `bok`, or the side itself.
+WysokoscBoku wysokosc_boku(const char* nazwa, const char* bok, Strona strona, bool jest_bokiem) {
+    return {szkolna(nazwa, strona), szkolna(bok, strona), jest_bokiem};
 }
 
-TekstGgb tytul(const std::string& t) { return {0, "\"" + t + "\"", t}; }
+// A trapezoid's bases: a from A to B below, c from D to C above.
+std::vector<Podstawa> podstawy_trapezu(Strona strona) {
+    return {{szkolna("a", strona), szkolna("A", strona), szkolna("B", strona)},
+            {szkolna("c", strona), szkolna("D", strona), szkolna("C", strona)}};
+}
 
 // Triangle of triangle slot i as the construction file stands it: C on the
 // left, a1 from C to the foot H, B on the right, the apex A above H. So b = CA
@@ -234,79 +195,61 @@ Ksztalt trojkat(const Stan& s, size_t i, Strona strona, int32_t numer) {
     const int64_t a1 = s.bok_a13[i], a2 = s.bok_a23[i], ha = s.ha_3[i];
     Ksztalt k = ksztalt("Dreieck", strona, {{"A", a1, ha}, {"B", a1 + a2, 0}, {"C", 0, 0}}, {{"H", a1, 0}},
                         {"c", "a", "b"}, {{"ha", "A", "H"}}, {"A", "H", "C"});
-    const std::string f = szkolna("F", strona);
-    k.liczby.push_back({szkolna("hb", strona), "2 * " + f + " / " + szkolna("b", strona)});
-    k.liczby.push_back({szkolna("hc", strona), "2 * " + f + " / " + szkolna("c", strona)});
+    k.wysokosci_bokow = {wysokosc_boku("hb", "b", strona, false), wysokosc_boku("hc", "c", strona, false)};
     const int64_t a = s.bok_a3[i], b = s.bok_b3[i], c = s.bok_c3[i];
     k.teksty.push_back(tytul("Dreieck_" + liczba(numer)));
-    k.teksty.push_back(TekstFigury(strona).rowne("a", a).slowo(", ").rowne("b", b).slowo(", ").rowne("c", c).tekst(1));
+    k.teksty.push_back(wartosci(1, {dlugosc("a", a), dlugosc("b", b), dlugosc("c", c)}));
     const std::string punkt_c = szkolna("C", strona), punkt_h = szkolna("H", strona), punkt_b = szkolna("B", strona);
-    k.teksty.push_back(TekstFigury(strona)
-                           .slowo("(")
-                           .wartosc("Distance(" + punkt_c + ", " + punkt_h + ")", liczba(modul(a1)))
-                           .slowo(" + ")
-                           .wartosc("Distance(" + punkt_h + ", " + punkt_b + ")", liczba(modul(a2)))
-                           .slowo(" = ")
-                           .obiekt("a", a)
-                           .slowo(")")
-                           .tekst(2));
-    k.teksty.push_back(TekstFigury(strona)
-                           .rowne("ha", ha)
-                           .slowo(", ")
-                           .rowne_ulamek("hb", "b", tekst_ulamka(s.c_hb3[i], s.l_hb3[i], s.m_hb3[i]))
-                           .slowo(", ")
-                           .rowne_ulamek("hc", "c", tekst_ulamka(s.c_hc3[i], s.l_hc3[i], s.m_hc3[i]))
-                           .tekst(3));
-    pole_i_obwod_ggb(k, strona, s.pole_3[i], a + b + c);
+    k.teksty.push_back({2,
+                        Tekst::Uklad::podzial,
+                        "",
+                        {{Miara::odleglosc, "", liczba(modul(a1)), punkt_c, punkt_h},
+                         {Miara::odleglosc, "", liczba(modul(a2)), punkt_h, punkt_b},
+                         dlugosc("a", a)}});
+    k.teksty.push_back(wartosci(3, {wysokosc("ha", liczba(ha)),
+                                    wysokosc("hb", tekst_ulamka(s.c_hb3[i], s.l_hb3[i], s.m_hb3[i])),
+                                    wysokosc("hc", tekst_ulamka(s.c_hc3[i], s.l_hc3[i], s.m_hc3[i]))}));
+    pole_i_obwod_figury(k, modul(s.pole_3[i]), a + b + c);
     return k;
 }
 
 // Trapezoid with lower base d, upper base g starting above a1, height ha: its
-// legs are the triangle's sides, b = BC over a2 and d = DA over a1.
-Ksztalt trapez(const Stan& s, Strona strona) {
+// legs are the triangle's sides, b = BC over a2 and d = DA over a1. Area and
+// perimeter as the construction file gives them, the bases with their signs.
+Ksztalt trapez(const Stan& s, Strona strona, int64_t pole, int64_t obwod) {
     const int64_t a1 = s.bok_a13[0], d = s.d_podst[0], g = s.g_podst[0], ha = s.ha_3[0];
     Ksztalt k = ksztalt("Trapez", strona, {{"A", 0, 0}, {"B", d, 0}, {"C", a1 + g, ha}, {"D", a1, ha}},
                         {{"H", a1, 0}}, {"a", "b", "c", "d"}, {{"h", "D", "H"}}, {"D", "H", "A"});
-    const int64_t b = s.bok_c3[0], dd = s.bok_b3[0];
+    k.podstawy = podstawy_trapezu(strona);
     k.teksty.push_back(tytul("Trapez"));
-    k.teksty.push_back(TekstFigury(strona)
-                           .rowne("a", modul(d))
-                           .slowo(", ")
-                           .rowne("c", modul(g))
-                           .slowo(", ")
-                           .rowne("h", modul(ha))
-                           .tekst(1));
-    k.teksty.push_back(TekstFigury(strona).rowne("b", b).slowo(", ").rowne("d", dd).tekst(3));
-    pole_i_obwod_ggb(k, strona, pole_trapezu(ha, d, g), modul(d) + modul(g) + b + dd);
+    k.teksty.push_back(wartosci(1, {dlugosc("a", d), dlugosc("c", g), wysokosc("h", liczba(modul(ha)))}));
+    k.teksty.push_back(wartosci(3, {dlugosc("b", s.bok_c3[0]), dlugosc("d", s.bok_b3[0])}));
+    pole_i_obwod_figury(k, pole, obwod);
     return k;
 }
 
 // Right trapezoids: the vertical side, which is the height h, next to the
-// centre line (b on the left, d on the right); the slanted leg `ramie`.
-Ksztalt trapez_prostokatny(Strona strona, int64_t d, int64_t g, int64_t ha, int64_t ramie) {
+// centre line (b on the left, d on the right); the slanted leg `ramie`. Area
+// and perimeter as the construction file gives them.
+Ksztalt trapez_prostokatny(Strona strona, int64_t d, int64_t g, int64_t ha, int64_t ramie, int64_t pole,
+                           int64_t obwod) {
     const bool lewy = strona == lewa;
     Ksztalt k = lewy ? ksztalt("Trapez", strona, {{"A", 0, 0}, {"B", d, 0}, {"C", d, ha}, {"D", d - g, ha}}, {},
                                {"a", "b", "c", "d"}, {}, {"C", "B", "A"})
                      : ksztalt("Trapez", strona, {{"A", 0, 0}, {"B", d, 0}, {"C", g, ha}, {"D", 0, ha}}, {},
                                {"a", "b", "c", "d"}, {}, {"D", "A", "B"});
-    k.liczby.push_back({szkolna("h", strona), "Length(" + szkolna(lewy ? "b" : "d", strona) + ")"});
+    k.wysokosci_bokow = {wysokosc_boku("h", lewy ? "b" : "d", strona, true)};
+    k.podstawy = podstawy_trapezu(strona);
     k.teksty.push_back(tytul(szkolna("Trapez", strona)));
-    k.teksty.push_back(TekstFigury(strona)
-                           .rowne("a", modul(d))
-                           .slowo(", ")
-                           .rowne("c", modul(g))
-                           .slowo(", ")
-                           .rowne("h", modul(ha))
-                           .slowo(", ")
-                           .rowne(lewy ? "d" : "b", ramie)
-                           .tekst(1));
-    pole_i_obwod_ggb(k, strona, pole_trapezu(ha, d, g), modul(d) + modul(g) + modul(ha) + ramie);
+    k.teksty.push_back(wartosci(
+        1, {dlugosc("a", d), dlugosc("c", g), wysokosc("h", liczba(modul(ha))), dlugosc(lewy ? "d" : "b", ramie)}));
+    pole_i_obwod_figury(k, pole, obwod);
     return k;
 }
 
-// Parallelograms of the leg n and the slanted side `bok`: they lean apart,
+// Parallelograms of the leg n and the slanted side: they lean apart,
 // the height ha from a corner straight above a corner of the lower base.
-Ksztalt rownoleglobok(const Stan& s, Strona strona, int64_t n, int64_t bok, size_t wpis) {
+Ksztalt rownoleglobok(const Stan& s, Strona strona, int64_t n, int64_t bok_skosny, size_t wpis) {
     const int64_t ha = s.ha_3[0];
     Ksztalt k = strona == lewa ? ksztalt("Parallelogramm", strona,
                                          {{"A", 0, 0}, {"B", n, 0}, {"C", 2 * n, ha}, {"D", n, ha}}, {},
@@ -314,18 +257,11 @@ Ksztalt rownoleglobok(const Stan& s, Strona strona, int64_t n, int64_t bok, size
                                : ksztalt("Parallelogramm", strona,
                                          {{"A", n, 0}, {"B", 2 * n, 0}, {"C", n, ha}, {"D", 0, ha}}, {},
                                          {"a", "b", "c", "d"}, {{"ha", "C", "A"}}, {"C", "A", "B"});
-    k.liczby.push_back({szkolna("hb", strona), szkolna("F", strona) + " / " + szkolna("b", strona)});
+    k.wysokosci_bokow = {wysokosc_boku("hb", "b", strona, false)};
     k.teksty.push_back(tytul(szkolna("Parall", strona)));
-    k.teksty.push_back(TekstFigury(strona)
-                           .rowne("a", n)
-                           .slowo(", ")
-                           .rowne("b", bok)
-                           .slowo(", ")
-                           .rowne("ha", ha)
-                           .slowo(", ")
-                           .rowne_ulamek("hb", "b", tekst_ulamka(s.c_hb3[wpis], s.l_hb3[wpis], s.m_hb3[wpis]))
-                           .tekst(1));
-    pole_i_obwod_ggb(k, strona, n * ha, 2 * (n + bok));
+    k.teksty.push_back(wartosci(1, {dlugosc("a", n), dlugosc("b", bok_skosny), wysokosc("ha", liczba(ha)),
+                                    wysokosc("hb", tekst_ulamka(s.c_hb3[wpis], s.l_hb3[wpis], s.m_hb3[wpis]))}));
+    pole_i_obwod_figury(k, modul(n * ha), 2 * (n + bok_skosny));
     return k;
 }
 
@@ -367,15 +303,16 @@ Konstrukcja opis_trojk_trap(const Stan& s) {
     etykiety_trojkata(o, s, 0, lewa);
     o.etykieta(prawa, 1, podstawy_i_wysokosc(s.d_podst[0], s.g_podst[0], s.ha_3[0]));
     o.etykieta(prawa, 3, "c =" + liczba(s.bok_b3[0]) + ", d =" + liczba(s.bok_c3[0]));
-    pole_i_obwod(o, prawa, pole_trapezu(s.ha_3[0], s.d_podst[0], s.g_podst[0]),
-                 suma(suma(s.d_podst[0], s.g_podst[0]), int64_t{s.bok_b3[0]} + s.bok_c3[0]));
+    const int64_t pole = pole_trapezu(s.ha_3[0], s.d_podst[0], s.g_podst[0]);
+    const int64_t obwod = suma(suma(s.d_podst[0], s.g_podst[0]), int64_t{s.bok_b3[0]} + s.bok_c3[0]);
+    pole_i_obwod(o, prawa, pole, obwod);
     o.figura(s, TROJKAT_LEWY, 0, lewa);
     o.figura(s, TRAPEZ, 3, prawa);
     o.kat("a1", TRAPEZ, prawa);
     o.kat("a2", TROJKAT_LEWY, lewa);
     o.os("P101", "P102");
     Konstrukcja k = o.wynik();
-    k.ksztalty = {trojkat(s, 0, lewa, s.pamiec_3), trapez(s, prawa)};
+    k.ksztalty = {trojkat(s, 0, lewa, s.pamiec_3), trapez(s, prawa, pole, obwod)};
     return k;
 }
 
@@ -390,6 +327,9 @@ Konstrukcja opis_trap(const Stan& s) {
     const Trapez trapezy[] = {{lewa, 1, s.bok_b3[0], TRAPEZ_PROSTOKATNY_LEWY, 4},
                               {prawa, 2, s.bok_c3[0], TRAPEZ_PROSTOKATNY_PRAWY, 5}};
     const int32_t ha = s.ha_3[0];
+    const auto obwod_trapezu = [ha](int32_t ramie, int64_t d, int64_t g) {
+        return suma(suma(d, g), int64_t{ramie} + ha);
+    };
     Budowa o;
     o.etykieta(lewa, 0, "Trapez_1");
     o.etykieta(prawa, 0, "Trapez_2");
@@ -397,15 +337,19 @@ Konstrukcja opis_trap(const Stan& s) {
         const int64_t d = s.d_podst[t.podstawa];
         const int32_t g = s.g_podst[t.podstawa];
         o.etykieta(t.strona, 1, podstawy_i_wysokosc(d, g, ha) + ", c =" + liczba(t.ramie));
-        pole_i_obwod(o, t.strona, pole_trapezu(ha, d, g), suma(suma(d, g), int64_t{t.ramie} + ha));
+        pole_i_obwod(o, t.strona, pole_trapezu(ha, d, g), obwod_trapezu(t.ramie, d, g));
     }
     for (const Trapez& t : trapezy) o.figura(s, t.figura, t.slot, t.strona);
     o.os("P101", "P102");
     o.kat("a1", TRAPEZ_PROSTOKATNY_LEWY, lewa);
     o.kat("a2", TRAPEZ_PROSTOKATNY_PRAWY, prawa);
     Konstrukcja k = o.wynik();
-    for (const Trapez& t : trapezy)
-        k.ksztalty.push_back(trapez_prostokatny(t.strona, s.d_podst[t.podstawa], s.g_podst[t.podstawa], ha, t.ramie));
+    for (const Trapez& t : trapezy) {
+        const int64_t d = s.d_podst[t.podstawa];
+        const int32_t g = s.g_podst[t.podstawa];
+        k.ksztalty.push_back(
+            trapez_prostokatny(t.strona, d, g, ha, t.ramie, pole_trapezu(ha, d, g), obwod_trapezu(t.ramie, d, g)));
+    }
     return k;
 }
 

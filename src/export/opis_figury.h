@@ -1,7 +1,7 @@
 // One description of each construction: its labels, points, segments, right
 // angles and the centre line, in the order the construction file lists them.
-// Built from the figure record alone; every writer (.zir, .svg) renders it, so
-// the files of one construction cannot drift apart. No I/O.
+// Built from the figure record alone; every writer (.zir, .svg, .ggb) renders
+// it, so the files of one construction cannot drift apart. No I/O.
 #pragma once
 
 #include <cstdint>
@@ -53,18 +53,51 @@ struct PunktDokladny {
     int64_t x, y;
 };
 
-// A number of the GeoGebra file that follows its figure (area, perimeter, a
-// height that is no segment): its label and its GeoGebra expression.
-struct LiczbaGgb {
-    std::string nazwa, wyrazenie;
+// A value that a figure's text shows, as the construction file shows it
+// (a height that is no whole number as its mixed fraction, "12 12/13").
+// `nazwa` is the name the text gives it; the figure's object of that name
+// carries the side's index (a_1, hb_2, F_1). A distance has no name of its
+// own: it runs between the points `od` and `do_`.
+struct Wartosc {
+    enum class Miara {
+        bok,         // a side, a base with its sign (Ksztalt::podstawy)
+        wysokosc,    // a height: a segment of Ksztalt::wysokosci or one of Ksztalt::wysokosci_bokow
+        pole,        // the area F
+        obwod,       // the perimeter U
+        odleglosc,   // between two points
+    };
+    Miara miara;
+    std::string nazwa;
+    std::string tresc;
+    std::string od{}, do_{};
 };
 
-// A text of the GeoGebra file: Text<side + 1><numer> as in the construction
-// file, the GeoGebra expression that makes it follow the figure, and what it
-// reads when the file opens (the construction file's values).
-struct TekstGgb {
+// A text of a figure, Text<side + 1><numer> as in the construction file: the
+// title (numer 0) shows its words; the others their values, each under its
+// name, or, where the foot of the height splits the base, the two parts and
+// the base they add up to.
+struct Tekst {
+    enum class Uklad { tytul, wartosci, podzial };
     int numer;
-    std::string wyrazenie, tresc;
+    Uklad uklad;
+    std::string tytul;
+    std::vector<Wartosc> wartosci{};
+};
+
+// A height without a segment of its own: onto the side `bok` (twice the area
+// over that side in a triangle, the area over it in a parallelogram), or,
+// where jest_bokiem, the side `bok` itself, upright between the bases.
+struct WysokoscBoku {
+    std::string nazwa, bok;
+    bool jest_bokiem;
+};
+
+// A base of a trapezoid, the side `bok`: positive where its end `prawy` lies
+// right of its end `lewy`, so that both bases of a trapezoid count positive
+// as drawn; an upper base entered below 0 runs the other way and counts
+// negative, and so in the area and perimeter, as the construction file counts it.
+struct Podstawa {
+    std::string bok, lewy, prawy;
 };
 
 // One figure in catalogue units, for writers that show true lengths and areas
@@ -83,8 +116,9 @@ struct Ksztalt {
     std::vector<std::string> boki;       // side i runs from corner i to corner i + 1
     std::vector<Odcinek> wysokosci;      // heights that are no side
     std::vector<Kat> katy_proste;        // the right angles the file marks, legs in its order
-    std::vector<LiczbaGgb> liczby{};     // area, perimeter, heights without a segment
-    std::vector<TekstGgb> teksty{};      // top down, title first
+    std::vector<WysokoscBoku> wysokosci_bokow{};   // heights without a segment
+    std::vector<Podstawa> podstawy{};    // a trapezoid's two bases, lower first
+    std::vector<Tekst> teksty{};         // top down, title first
 };
 
 struct Konstrukcja {

@@ -8,6 +8,7 @@
 
 #include "arith/liczby_tekst.h"
 #include "arith/ucieczka_xml.h"
+#include "export/wyrazenia_ggb.h"
 #include "export/zip.h"
 
 namespace dreiecke::rysunek {
@@ -87,10 +88,10 @@ std::string polecenie(const char* nazwa, const std::vector<std::string>& wejscie
            lista(wyjscie) + "/>\n</command>\n";
 }
 
-// A figure's place: its shift to the right in catalogue units and its texts.
+// A figure's place: its shift to the right in catalogue units; its numbers and texts.
 struct Miejsce {
     int64_t przesuniecie;
-    std::vector<const TekstGgb*> teksty;   // top down
+    WyrazeniaFigury wyrazenia;
 };
 
 struct Ramka {
@@ -159,9 +160,8 @@ private:
             szerokosc += static_cast<double>(r.x1 - r.x0);
             dol = std::min(dol, r.y0);
             gora = std::max(gora, r.y1);
-            Miejsce m{0, {}};
-            for (const TekstGgb& t : k.teksty) m.teksty.push_back(&t);
-            wiersze = std::max(wiersze, m.teksty.size());
+            Miejsce m{0, wyrazenia_ggb(k)};
+            wiersze = std::max(wiersze, m.wyrazenia.teksty.size());
             miejsca_.push_back(std::move(m));
         }
         const double wysokosc = static_cast<double>(gora - dol);
@@ -181,7 +181,7 @@ private:
             Miejsce& m = miejsca_[i];
             m.przesuniecie = x - ramki[i].x0;
             size_t znaki = 0;
-            for (const TekstGgb* t : m.teksty) znaki = std::max(znaki, znaki_utf8(t->tresc));
+            for (const TekstGgb& t : m.wyrazenia.teksty) znaki = std::max(znaki, znaki_utf8(t.tresc));
             const double figura_px = static_cast<double>(ramki[i].x1 - ramki[i].x0) * skala_;
             const double miejsce_px = std::max(figura_px, GGB_ZNAK * static_cast<double>(znaki));
             prawy_px = static_cast<double>(x) * skala_ + miejsce_px;
@@ -249,7 +249,7 @@ private:
 
         // Area, perimeter and the heights without a segment: numbers that
         // follow the figure, listed in the algebra view, not drawn.
-        for (const LiczbaGgb& l : k.liczby) {
+        for (const WyrazenieGgb& l : m.wyrazenia.liczby) {
             w += "<expression label=\"" + ucieczka_xml(l.nazwa) + "\" exp=\"" + ucieczka_xml(l.wyrazenie) + "\"/>\n";
             w += element("numeric", l.nazwa, "\t<show object=\"false\" label=\"true\"/>\n");
         }
@@ -257,12 +257,11 @@ private:
         // The texts top down, left-aligned with the figure's place; each an
         // expression of the objects it shows, so it follows a dragged point.
         const double x = static_cast<double>(m.przesuniecie + ramka(k).x0);
-        for (size_t i = 0; i < m.teksty.size(); ++i) {
-            const TekstGgb& t = *m.teksty[i];
-            const std::string nazwa = "Text" + std::to_string(k.strona + 1) + std::to_string(t.numer);
+        for (size_t i = 0; i < m.wyrazenia.teksty.size(); ++i) {
+            const TekstGgb& t = m.wyrazenia.teksty[i];
             const double y = y_tekstow_ - GGB_WIERSZ * static_cast<double>(i + 1) / skala_;
-            w += "<expression label=\"" + nazwa + "\" exp=\"" + ucieczka_xml(t.wyrazenie) + "\"/>\n";
-            w += element("text", nazwa,
+            w += "<expression label=\"" + t.nazwa + "\" exp=\"" + ucieczka_xml(t.wyrazenie) + "\"/>\n";
+            w += element("text", t.nazwa,
                          pokaz(true) + kolor(CZARNY, "0.0") + tryb_etykiety(NAZWA) + "\t<startPoint x=\"" +
                              tysieczne(x) + "\" y=\"" + tysieczne(y) + "\" z=\"1.0\"/>\n");
         }

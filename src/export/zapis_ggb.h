@@ -7,9 +7,9 @@
 // segments, its marked right angle as a counter-clockwise angle of 90 degrees,
 // its area, perimeter and other heights as numbers, and its texts stacked
 // above it: expressions of those objects under the same names, reading the
-// .zir's values when the file opens. The figures stand side by
-// side with a gap; the view has no axes and no grid, equal scales, and shows
-// everything with a margin.
+// .zir's values when the file opens (export/wyrazenia_ggb.h). The figures
+// stand side by side with a gap; the view has no axes and no grid, equal
+// scales, and shows everything with a margin.
 #pragma once
 
 #include <optional>

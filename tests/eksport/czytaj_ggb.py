@@ -1,6 +1,10 @@
 #!/usr/bin/env python3
 """Reads GeoGebra files back the way GeoGebra's loader does and prints what it
 finds, one fact a line, for the export tests to compare with the catalogue.
+GeoGebra's own loader (the e2e test) says whether a file opens without an
+error and what its texts read; this reader checks what that loader does not
+say: the archive's form, the order and style of the objects, whole-number
+corners, the view and the places of the texts.
 
 For each file given (or named, one a line, in the file after --liste): the
 zip archive (one deflated entry geogebra.xml with a fixed time, checked by
@@ -11,9 +15,9 @@ style tag complete), the view (no axes or grid, equal scales, every point and
 text inside with a margin, no figure overlapping another or a text), the
 numbers and texts as GeoGebra evaluates their expressions on opening (every
 text but a figure's title, Text<i>0, an expression of objects of its figure
-i; no space at either end; every "x = N" in it naming the object x_i, which
-the expression uses and whose value N is; its place written to the thousandth
-without binary noise), and then:
+i; no space at either end; every "x = N" in it the part after the words
+"x = ", which uses the object x_i and shows its value, a base with its sign;
+its place written to the thousandth without binary noise), and then:
 
     datei <name>
     ecke <label> <x> <y>                    whole-number points
@@ -204,6 +208,10 @@ def auswerten(baum, obj):
                 return obj.werte[label]
             pruefe(label in obj.seiten, f"{name} of {label}, which is no polygon")
             return obj.werte[label] if name == "Area" else sum(obj.werte[s] for s in obj.seiten[label])
+        if name in ("x", "y"):
+            pruefe(len(argumente) == 1 and argumente[0][0] == "name" and obj.art.get(argumente[0][1]) == "point",
+                   f"{name}: one point")
+            return Fraction(obj.punkte[argumente[0][1]][0 if name == "x" else 1])
         if name == "Distance":
             pruefe(len(argumente) == 2 and all(a[0] == "name" and obj.art.get(a[1]) == "point" for a in argumente),
                    "Distance: two points")
@@ -239,8 +247,11 @@ def auswerten(baum, obj):
     return a / b
 
 
-# "x = N" in a text: N whole, a mixed fraction "W n/d" or "n/d", or a decimal.
-GLEICH = re.compile(r"(?<![A-Za-z0-9_])([A-Za-z][A-Za-z0-9]*) = (\d+ \d+/\d+|\d+/\d+|\d+(?:\.\d+)?)")
+# "x = N" in a text: N whole (a base may be negative), a mixed fraction "W n/d"
+# or "n/d", or a decimal.
+GLEICH = re.compile(r"(?<![A-Za-z0-9_])([A-Za-z][A-Za-z0-9]*) = (\d+ \d+/\d+|\d+/\d+|-?\d+(?:\.\d+)?)")
+# The words in front of a value: "..., x = ".
+NAME_DAVOR = re.compile(r"(?<![A-Za-z0-9_])([A-Za-z][A-Za-z0-9]*) = $")
 
 
 def gezeigt(text):
@@ -249,6 +260,13 @@ def gezeigt(text):
         zaehler, nenner = bruch.split("/")
         return Fraction(int(ganz_teil or 0)) + Fraction(int(zaehler), int(nenner))
     return Fraction(text)
+
+
+def teile(baum, obj):
+    """A text expression as the parts it joins: fixed words and values."""
+    if baum[0] == "+" and isinstance(auswerten(baum[1], obj), str):
+        return teile(baum[1], obj) + [baum[2]]
+    return [baum]
 
 
 # A text's place: to the thousandth, shortest, no binary noise (13.899999999999999).
@@ -283,8 +301,9 @@ def stil(element, label, typ):
 
 def text_pruefen(label, inhalt, ausdruck, obj):
     """A text of figure i (label Text<i><n>): Text<i>0, the title, is a fixed
-    string; every other one an expression of objects of figure i, and each
-    "x = N" in it the value of x_i, which it uses."""
+    string; every other one an expression of objects of figure i. Each
+    "x = N" in it is the value that follows the words "x = ": a part that
+    uses x_i, of x_i's value (a base may show it negative, as it runs)."""
     pruefe(re.fullmatch(r"Text\d\d", label) is not None, f"{label}: not named Text<figure><line>")
     pruefe(inhalt == inhalt.strip(), f"{label}: space at an end of {inhalt!r}")
     figur = label[4]
@@ -295,16 +314,27 @@ def text_pruefen(label, inhalt, ausdruck, obj):
         pruefe(namen, f"{label}: {inhalt!r} is a fixed text")
         for name in namen:
             pruefe(name.endswith("_" + figur), f"{label}: uses {name} of another figure")
-    zeilen = []
-    for treffer in GLEICH.finditer(inhalt):
-        name, zahl_text = treffer.group(1), treffer.group(2)
+    zeilen, davor = [], ""
+    for teil in teile(ausdruck.baum, obj):
+        if teil[0] == "str":
+            pruefe(not GLEICH.search(davor + teil[1]), f"{label}: a fixed value in {davor + teil[1]!r}")
+            davor += teil[1]
+            continue
+        treffer = NAME_DAVOR.search(davor)
+        davor = ""
+        if treffer is None:
+            continue
+        name = treffer.group(1)
+        zahl_text = als_text(auswerten(teil, obj))
         ziel = f"{name}_{figur}"
         pruefe(ziel in obj.werte, f"{label}: {name} = {zahl_text} names no object {ziel}")
-        pruefe(ziel in namen, f"{label}: {name} = {zahl_text} does not follow {ziel}")
-        wert = obj.werte[ziel]
-        pruefe(gleich(wert, gezeigt(zahl_text)) if isinstance(wert, Fraction) else abs(wert - float(gezeigt(zahl_text))) <= 0.005,
-               f"{label}: {name} = {zahl_text}, but {ziel} is {wert}")
+        pruefe(ziel in ausdruck.namen(teil), f"{label}: {name} = {zahl_text} does not follow {ziel}")
+        pruefe(GLEICH.fullmatch(f"{name} = {zahl_text}") is not None, f"{label}: {name} = {zahl_text} is no value")
+        wert, gezeigt_wert = abs(obj.werte[ziel]), abs(gezeigt(zahl_text))
+        pruefe(gleich(wert, gezeigt_wert) if isinstance(wert, Fraction) else abs(wert - float(gezeigt_wert)) <= 0.005,
+               f"{label}: {name} = {zahl_text}, but {ziel} is {obj.werte[ziel]}")
         zeilen.append(f"wert {ziel} {zahl_text}")
+    pruefe(len(zeilen) == len(GLEICH.findall(inhalt)), f"{label}: {inhalt!r}: a value the reader cannot place")
     return zeilen
 
 

@@ -1,16 +1,14 @@
 // The GeoGebra files read back by real readers: Debian's unzip, Python's
 // zipfile and XML parser (tests/eksport/czytaj_ggb.py, which also checks the
 // loader's rules, the view and every text against the objects it names),
-// xmllint. From the points it reads, every side, height and area is compared
+// xmllint; GeoGebra's own loader opens them in test_geogebra_e2e.cpp. From the points it reads, every side, height and area is compared
 // here with the catalogue's values, every "x = N" of the texts with the value
 // the .zir shows, every right angle with 90 degrees, every triangle's corners
 // and foot with its a1 (both triangles of a file the same way round): for the
 // worked example and for every catalogue
 // triangle with upper bases from 0 to the 32-bit limits.
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include "eksport/podstawy_testow.h"
+#include "eksport/polecenie.h"
 #include "eksport/przyklad.h"
 #include "ekrany/zapis_plikow.h"
 #include "export/opis_figury.h"
@@ -34,24 +34,8 @@ namespace fs = std::filesystem;
 namespace r = dreiecke::rysunek;
 using dreiecke::Stan;
 
-constexpr int32_t MAX32 = std::numeric_limits<int32_t>::max();
-constexpr int32_t MIN32 = std::numeric_limits<int32_t>::min();
-
 // What czytaj_ggb.py printed, per file: "seite a_1" -> "14", ...
 using Odczyt = std::map<std::string, std::map<std::string, std::string>>;
-
-std::string wyjscie_polecenia(const std::string& polecenie, int& status) {
-    std::string wynik;
-    FILE* potok = ::popen(polecenie.c_str(), "r");
-    if (!potok) {
-        status = -1;
-        return wynik;
-    }
-    char bufor[4096];
-    for (size_t n; (n = std::fread(bufor, 1, sizeof bufor, potok)) > 0;) wynik.append(bufor, n);
-    status = ::pclose(potok);
-    return wynik;
-}
 
 // The paths go in a file beside the first one: a whole catalogue's are longer
 // than one command line may be.
@@ -63,7 +47,7 @@ Odczyt czytaj_ggb(const std::vector<fs::path>& pliki) {
     const std::string polecenie = "python3 '" + (testy::zrodla() / "tests/eksport/czytaj_ggb.py").string() +
                                   "' --liste '" + plik_listy.string() + "'";
     int status = 0;
-    const std::string tekst = wyjscie_polecenia(polecenie, status);
+    const std::string tekst = testy::wyjscie_polecenia(polecenie, status);
     EXPECT_EQ(status, 0) << "czytaj_ggb.py rejected a file (message above)";
     Odczyt wynik;
     std::istringstream linie(tekst);
@@ -83,7 +67,8 @@ Odczyt czytaj_ggb(const std::vector<fs::path>& pliki) {
 // A figure as the catalogue gives it: its sides (school names without the
 // index), twice its area, its height segment and, for a triangle, the foot's
 // distance a1 from the left corner C; and every "x = N" its texts show, with
-// N as the .zir shows it (a figure of negative bases shows the lengths).
+// N as the .zir shows it (a trapezoid's bases, area and perimeter with the
+// bases' signs).
 struct Oczekiwana {
     std::string nazwa;
     std::map<std::string, int64_t> boki;
@@ -107,6 +92,15 @@ void pole_i_obwod(Oczekiwana& f) {
     f.teksty["U"] = std::to_string(obwod);
 }
 
+// A trapezoid's texts as the .zir's: its bases a = d and c = g, area and
+// perimeter with their signs (a base entered below 0 subtracts).
+void podstawy_trapezu(Oczekiwana& f, int64_t d, int64_t g, int64_t h, int64_t ramiona) {
+    f.teksty["a"] = std::to_string(d);
+    f.teksty["c"] = std::to_string(g);
+    f.teksty["F"] = std::to_string(h * (d + g) / 2);
+    f.teksty["U"] = std::to_string(d + g + ramiona);
+}
+
 // The figures of the four constructions, from the figure record. A triangle
 // keeps the catalogue's names: b over a1, c over a2.
 Oczekiwana trojkat(const Stan& s, size_t k, const std::string& nazwa) {
@@ -122,8 +116,8 @@ std::vector<Oczekiwana> figury_2_trojk(const Stan& s) { return {trojkat(s, 0, "D
 std::vector<Oczekiwana> figury_trojk_trap(const Stan& s) {
     const int64_t d = s.d_podst[0], g = s.g_podst[0], h = s.ha_3[0];
     Oczekiwana t{"Trapez_2", {{"a", d}, {"b", s.bok_c3[0]}, {"c", g}, {"d", s.bok_b3[0]}}, h * (d + g), "h", h,
-                 {{"a", modul(d)}, {"b", modul(s.bok_c3[0])}, {"c", modul(g)}, {"d", modul(s.bok_b3[0])}, {"h", modul(h)}}};
-    pole_i_obwod(t);
+                 {{"b", modul(s.bok_c3[0])}, {"d", modul(s.bok_b3[0])}, {"h", modul(h)}}};
+    podstawy_trapezu(t, d, g, h, int64_t{s.bok_b3[0]} + s.bok_c3[0]);
     return {trojkat(s, 0, "Dreieck_1"), t};
 }
 std::vector<Oczekiwana> figury_trap(const Stan& s) {
@@ -131,10 +125,11 @@ std::vector<Oczekiwana> figury_trap(const Stan& s) {
     const int64_t d1 = s.d_podst[1], g1 = s.g_podst[1], d2 = s.d_podst[2], g2 = s.g_podst[2];
     std::vector<Oczekiwana> w{
         {"Trapez_1", {{"a", d1}, {"b", h}, {"c", g1}, {"d", s.bok_b3[0]}}, h * (d1 + g1), "", h,
-         {{"a", modul(d1)}, {"c", modul(g1)}, {"h", modul(h)}, {"d", modul(s.bok_b3[0])}}},
+         {{"h", modul(h)}, {"d", modul(s.bok_b3[0])}}},
         {"Trapez_2", {{"a", d2}, {"b", s.bok_c3[0]}, {"c", g2}, {"d", h}}, h * (d2 + g2), "", h,
-         {{"a", modul(d2)}, {"c", modul(g2)}, {"h", modul(h)}, {"b", modul(s.bok_c3[0])}}}};
-    for (Oczekiwana& f : w) pole_i_obwod(f);
+         {{"h", modul(h)}, {"b", modul(s.bok_c3[0])}}}};
+    podstawy_trapezu(w[0], d1, g1, h, h + s.bok_b3[0]);
+    podstawy_trapezu(w[1], d2, g2, h, h + s.bok_c3[0]);
     return w;
 }
 std::vector<Oczekiwana> figury_rownol(const Stan& s) {
@@ -303,8 +298,6 @@ TEST(GeoGebra, PrzykladCzytanyPrzezCzytnikiZipIXml) {
 // degrees, everything in view.
 TEST(GeoGebra, CalyKatalogIPodstawyNaGranicach) {
     BEZ_CZYTNIKOW();
-    const int32_t podstawy[] = {0, 1, -1, 10, -13, 1000, -100000, MAX32, MIN32, MAX32 - 1, MIN32 + 1, 7};
-    constexpr size_t n_podstaw = sizeof podstawy / sizeof podstawy[0];
     auto s = std::make_unique<Stan>();
     dreiecke::odczyt_zbiorow_a1_a2_ha(*s, (testy::zrodla() / "Daten").string());
     testy::TymczasowyFolder folder;
@@ -315,8 +308,8 @@ TEST(GeoGebra, CalyKatalogIPodstawyNaGranicach) {
         testy::opis_dwoch(*s, n, dreiecke::LICZBA_TROJKATOW + 1 - n);
         pliki.push_back(zapisz_ggb(folder.sciezka(), std::to_string(n) + "_2_trojk", r::opis_2_trojk(*s)));
         oczekiwane.push_back(figury_2_trojk(*s));
-        testy::opis_jednego(*s, n, podstawy[i % n_podstaw], podstawy[(i + 1) % n_podstaw],
-                            podstawy[(i + 5) % n_podstaw]);
+        const testy::Podstawy g = testy::podstawy(i);
+        testy::opis_jednego(*s, n, g.g0, g.g1, g.g2);
         for (size_t k = 1; k < 4; ++k) {
             pliki.push_back(zapisz_ggb(folder.sciezka(), std::to_string(n) + "_" + RODZAJE[k].nazwa,
                                        RODZAJE[k].opis(*s)));
