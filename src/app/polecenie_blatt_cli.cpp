@@ -26,7 +26,11 @@ CLI::App* dodaj_blatt(CLI::App& app, OpcjeBlatt& o) {
                                  "Arbeitsblatt mit Aufgaben und Lösungen: schreibt\n"
                                  "arbeitsblatt.html, mit --format odt arbeitsblatt.odt.\n"
                                  "Die Dreiecke N, oder --anzahl zufällig gezogene aus\n"
-                                 "den Dreiecken, die die Filter durchlassen.\n"
+                                 "den Dreiecken, die die Filter durchlassen. Gezogene\n"
+                                 "Gruppen sind gleichwertig: kein Dreieck zweimal, auch\n"
+                                 "nicht gespiegelt, und je Aufgabe gleich gleichschenklig,\n"
+                                 "derselbe größte Winkel, längste Seiten höchstens 25 %\n"
+                                 "verschieden, soweit die Filter es zulassen.\n"
                                  "Beispiele: dreiecke blatt 6 38 120\n"
                                  "  dreiecke blatt --anzahl 8 --zufall 42 --gruppen 2\n"
                                  "    --titel \"Klasse 8b – Dreiecke\"");
@@ -65,11 +69,10 @@ CLI::App* dodaj_blatt(CLI::App& app, OpcjeBlatt& o) {
         ->transform(wybor({{"html", std::to_string(static_cast<int>(FormatBlatt::html))},
                            {"odt", std::to_string(static_cast<int>(FormatBlatt::odt))}},
                           "es Format"));
-    dodaj_filtr(*p, o.filtr);
     // Numbers with a filter are a usage error even when its value is the default.
-    p->parse_complete_callback([p, &o] {
-        for (const char* nazwa : {"--von", "--bis", "--seite", "--ha", "--ganze-hoehen"})
-            if (p->count(nazwa) > 0) o.filtr_gegeben = true;
+    p->parse_complete_callback([filtry = dodaj_filtr(*p, o.filtr), &o] {
+        for (const CLI::Option* filtr : filtry)
+            if (filtr->count() > 0) o.filtr_gegeben = true;
     });
     return p;
 }

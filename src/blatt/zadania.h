@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "blatt/opcje_blatt.h"
-#include "export/tabela_katalogu.h"
+#include "zapytania/zapytanie.h"
 
 namespace dreiecke {
 

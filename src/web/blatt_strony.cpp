@@ -78,7 +78,7 @@ void format(const web::Pola& p, OpcjeBlatt& o, web::Bledy& b) {
 std::string_view pole_bledu(std::string_view blad) {
     constexpr std::pair<std::string_view, std::string_view> POCZATKI[] = {
         {"--gruppen", "gruppen"}, {"--anzahl", "anzahl"}, {"entweder", "anzahl"}, {"die Filter", "von"},
-        {"--von", "bis"},         {"--bis", "bis"}};
+        {"--von", "bis"},         {"--bis", "bis"},         {"--min-seite", "max-seite"}};
     for (const auto& [poczatek, pole] : POCZATKI)
         if (blad.substr(0, poczatek.size()) == poczatek) return pole;
     return "nummern";

@@ -64,7 +64,10 @@ TEST_F(WierszPolecen, Trojkat973NaGranicy) {
     EXPECT_EQ(pliki(), std::set<std::string>{"dreieck_973_973.zir"});
     const Wynik w = uruchom({"liste", "--von", "973", "--format", "csv"});
     EXPECT_EQ(w.status, 0) << w.bledy;
-    EXPECT_EQ(w.wy, "nr,a1,a2,ha,a,b,c,hb,hc,U,F\r\n973,210,15,112,225,238,113,105 15/17,223 1/113,576,12600\r\n");
+    // The last class: 973 is 972 mirrored (113, 225, 238: 238² < 113² + 225²).
+    EXPECT_EQ(w.wy,
+              "nr,a1,a2,ha,a,b,c,hb,hc,U,F,klasse,erstes,gleichschenklig,winkel,ganzes_hb,ganzes_hc,max_seite\r\n"
+              "973,210,15,112,225,238,113,105 15/17,223 1/113,576,12600,574,0,,spitz,0,0,238\r\n");
 }
 
 // Negative bases are numbers, not options; --svg counts on either side.
@@ -136,13 +139,17 @@ TEST_F(WierszPolecen, ListeZFiltrami) {
     const Wynik w = uruchom({"liste", "--format", "csv", "--von", "+6", "--bis", "7"});
     EXPECT_EQ(w.status, 0) << w.bledy;
     EXPECT_EQ(w.wy.substr(0, w.wy.find("\r\n7,")),
-              "nr,a1,a2,ha,a,b,c,hb,hc,U,F\r\n6,5,9,12,14,13,15,12 12/13,11 1/5,42,84");
+              "nr,a1,a2,ha,a,b,c,hb,hc,U,F,klasse,erstes,gleichschenklig,winkel,ganzes_hb,ganzes_hc,max_seite\r\n"
+              "6,5,9,12,14,13,15,12 12/13,11 1/5,42,84,6,1,,spitz,0,0,15");
     // ha = 12 and whole hb, hc: triangles 16 and 17 (a = 25, b and c 15 and 20).
     const Wynik h = uruchom({"liste", "--ha", "12", "--ganze-hoehen", "--von", "16", "--bis", "17"});
     EXPECT_EQ(h.wy,
-              "Nr  a1  a2  ha   a   b   c  hb  hc   U    F\n"
-              "16   9  16  12  25  15  20  20  15  60  150\n"
-              "17  16   9  12  25  20  15  15  20  60  150\n");
+              "Nr  a1  a2  ha   a   b   c  hb  hc   U    F  klasse  erstes  gleichschenklig  winkel  ganzes_hb  ganzes_hc"
+              "  max_seite\n"
+              "16   9  16  12  25  15  20  20  15  60  150      13      ja                -   recht         ja         ja"
+              "         25\n"
+              "17  16   9  12  25  20  15  15  20  60  150      13    nein                -   recht         ja         ja"
+              "         25\n");
 }
 
 // A stream that takes nothing, as standard output on a full disk.
