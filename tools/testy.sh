@@ -13,7 +13,7 @@ zainstaluj_brakujace cmake g++ make pkg-config libgtest-dev libvterm-dev libxml2
   libcli11-dev git dpkg-dev file lintian zlib1g-dev python3 unzip \
   librsvg2-bin libpng-dev chromium poppler-utils tidy \
   clang-19 lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 wasi-libc \
-  node-pako nodejs libreoffice-writer-nogui
+  node-pako nodejs libreoffice-writer-nogui sqlite3
 
 # A German locale shows that numbers are read and written the same way under it.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
