@@ -65,8 +65,8 @@ bool pasuje(Wiersz a, Wiersz b, const Wymogi& m) {
 // be filled around a kind of triangle at one stage never can be again.
 class Sprawiedliwe {
 public:
-    Sprawiedliwe(std::vector<Wiersz> kolejka, size_t gruppen)
-        : kolejka_(std::move(kolejka)), gruppen_(gruppen), uzyta_(LICZBA_TROJKATOW + 1, false) {}
+    Sprawiedliwe(std::vector<Wiersz> kolejka, size_t gruppen, size_t klasy)
+        : kolejka_(std::move(kolejka)), gruppen_(gruppen), uzyta_(klasy, false) {}
 
     // One task for every group; enough free classes are the caller's to ensure.
     std::vector<Wiersz> zadanie() {
@@ -116,13 +116,13 @@ private:
     // shuffle first among equals.
     std::vector<Wiersz> najblizsze(Wiersz kotwica, const Wymogi& m) const {
         std::vector<Wiersz> zestaw = {kotwica};
-        std::vector<std::pair<int32_t, Wiersz>> kandydaci;
+        std::vector<std::pair<int64_t, Wiersz>> kandydaci;
         std::vector<bool> widziana(uzyta_.size(), false);
         widziana[klasa(kotwica)] = true;
         for (const Wiersz w : kolejka_) {
             if (widziana[klasa(w)] || uzyta_[klasa(w)] || !pasuje(kotwica, w, m)) continue;
             widziana[klasa(w)] = true;
-            const int32_t roznica = w->w.najdluzszy - kotwica->w.najdluzszy;
+            const int64_t roznica = int64_t{w->w.najdluzszy} - kotwica->w.najdluzszy;
             kandydaci.emplace_back(roznica < 0 ? -roznica : roznica, w);
         }
         std::stable_sort(kandydaci.begin(), kandydaci.end(),
@@ -148,8 +148,8 @@ void potasuj(std::vector<Wiersz>& kolejka, size_t ile, Losowanie& los) {
 // Shuffles tried at most for a sheet of parallel groups.
 constexpr size_t PROBY = 20;
 
-std::vector<std::vector<Wiersz>> sprawiedliwie(const std::vector<Wiersz>& kolejka, size_t k, size_t gruppen) {
-    Sprawiedliwe s(kolejka, gruppen);
+std::vector<std::vector<Wiersz>> sprawiedliwie(const std::vector<Wiersz>& kolejka, size_t k, size_t gruppen, size_t klasy) {
+    Sprawiedliwe s(kolejka, gruppen, klasy);
     std::vector<std::vector<Wiersz>> grupy(gruppen);
     for (size_t i = 0; i < k; ++i) {
         const std::vector<Wiersz> zestaw = s.zadanie();
@@ -258,7 +258,9 @@ WylosowaneGrupy losuj_grupy(const std::vector<WierszTabeli>& kandydaci, size_t n
     potasuj(kolejka, gruppen == 1 ? na_grupe : kolejka.size(), los);
 
     std::vector<std::vector<Wiersz>> grupy;
-    std::vector<bool> jest(LICZBA_TROJKATOW + 1, false);
+    size_t klasy_do = 0;
+    for (const Wiersz w : kolejka) klasy_do = std::max(klasy_do, klasa(w) + 1);
+    std::vector<bool> jest(klasy_do, false);
     std::vector<Wiersz> pierwsze, pozostale;
     for (const Wiersz w : kolejka) {
         (jest[klasa(w)] ? pozostale : pierwsze).push_back(w);
@@ -273,7 +275,7 @@ WylosowaneGrupy losuj_grupy(const std::vector<WierszTabeli>& kandydaci, size_t n
         size_t najmniej = SIZE_MAX;
         for (size_t proba = 0; proba < PROBY && najmniej > 0; ++proba) {
             if (proba > 0) potasuj(kolejka, kolejka.size(), los);
-            std::vector<std::vector<Wiersz>> kandydat = sprawiedliwie(kolejka, na_grupe, gruppen);
+            std::vector<std::vector<Wiersz>> kandydat = sprawiedliwie(kolejka, na_grupe, gruppen, jest.size());
             if (const size_t ile = ustepstwa(kandydat); ile < najmniej) {
                 najmniej = ile;
                 grupy = std::move(kandydat);

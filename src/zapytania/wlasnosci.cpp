@@ -18,9 +18,15 @@ Wlasnosci wlasnosci_trojkata(const Trojkat& t) {
         w.ramiona = Ramiona::ab;
     else if (t.bok_a == t.bok_c)
         w.ramiona = Ramiona::ac;
+    // Unsigned: a catalogue read from files may hold any 32-bit values, and
+    // two squares of them reach 2^63.
+    const auto kwadrat = [](int32_t v) {
+        const uint64_t m = v < 0 ? uint64_t{0} - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+        return m * m;
+    };
     const auto [x, y, z] = boki_rosnaco(t);
-    const int64_t najwiekszy = int64_t{z} * z;
-    const int64_t pozostale = int64_t{x} * x + int64_t{y} * y;
+    const uint64_t najwiekszy = kwadrat(z);
+    const uint64_t pozostale = kwadrat(x) + kwadrat(y);
     w.kat = najwiekszy < pozostale ? RodzajKata::ostry : najwiekszy == pozostale ? RodzajKata::prosty : RodzajKata::rozwarty;
     w.cale_hb = t.hb.licznik == 0;
     w.cale_hc = t.hc.licznik == 0;
