@@ -13,8 +13,6 @@ std::string liczba(int64_t v) { return std::to_string(v); }
 
 WyborTrojkatow blad(std::string tekst) { return {{}, std::move(tekst), {}}; }
 
-std::string dreiecke_tekst(size_t n) { return n == 1 ? "1 Dreieck" : zlacz(liczba(static_cast<int64_t>(n)), " Dreiecke"); }
-
 WyborTrojkatow podane(const Stan& s, const OpcjeBlatt& o) {
     for (const int32_t nr : o.numery)
         if (nr < 1 || nr > LICZBA_TROJKATOW) return blad(blad_zakresu(NUMER_TROJKATA, liczba(nr)));

@@ -17,8 +17,6 @@ using Wiersz = const WierszTabeli*;
 
 std::string liczba(size_t v) { return std::to_string(v); }
 
-std::string dreiecke_tekst(size_t n) { return n == 1 ? "1 Dreieck" : zlacz(liczba(n), " Dreiecke"); }
-
 bool rownoramienny(Wiersz w) { return w->w.ramiona != Ramiona::brak; }
 
 size_t klasa(Wiersz w) { return static_cast<size_t>(w->w.klasa); }
@@ -196,6 +194,8 @@ std::string przy_zadaniach(const std::vector<size_t>& numery) {
 }
 
 }  // namespace
+
+std::string dreiecke_tekst(size_t n) { return n == 1 ? "1 Dreieck" : zlacz(liczba(n), " Dreiecke"); }
 
 bool w_pasmie(int32_t mniejszy, int32_t wiekszy) {
     return int64_t{wiekszy} * 100 <= int64_t{mniejszy} * (100 + ROZRZUT_PROCENT);

@@ -39,6 +39,9 @@ WylosowaneGrupy losuj_grupy(const std::vector<WierszTabeli>& kandydaci, size_t n
 // congruence classes, for the message.
 std::string ocena_grup(const std::vector<std::vector<const WierszTabeli*>>& grupy, size_t wiersze, size_t klasy);
 
+// "1 Dreieck", "N Dreiecke": how the notices and messages count the rows.
+std::string dreiecke_tekst(size_t n);
+
 // Whether two largest sides lie within the band.
 bool w_pasmie(int32_t mniejszy, int32_t wiekszy);
 
