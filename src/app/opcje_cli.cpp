@@ -91,7 +91,9 @@ std::string opis_stufen() {
 std::vector<CLI::Option*> dodaj_filtr(CLI::App& p, FiltrTabeli& filtr) {
     std::vector<CLI::Option*> o = {
         p.add_option("--von", filtr.od, "erst ab Dreieck N")->type_name("N")->transform(numer_trojkata()),
-        p.add_option("--bis", filtr.do_, "nur bis Dreieck M")->type_name("M")->transform(numer_trojkata()),
+        p.add_option("--bis", filtr.do_, "nur bis Dreieck M (der Katalog läuft nach dem Umfang)")
+            ->type_name("M")
+            ->transform(numer_trojkata()),
         p.add_option("--seite", filtr.bok, "nur Dreiecke mit a, b oder c = N")->type_name("N")->transform(liczba_calkowita()),
         p.add_option("--ha", filtr.ha, "nur Dreiecke mit der Höhe ha = N")->type_name("N")->transform(liczba_calkowita()),
         p.add_flag("--ganze-hoehen", filtr.cale_wysokosci, "nur Dreiecke, deren hb und hc ganze Zahlen sind"),
