@@ -23,14 +23,15 @@ struct WylosowaneGrupy {
 };
 
 // `na_grupe` rows for each of `gruppen` groups (1 to 4), drawn with the seed
-// from `kandydaci` (at least `na_grupe` of them). One group: a partial
-// Fisher-Yates shuffle, its first rows. More groups: task by task the first
-// rows of the shuffle that are alike, as described above; what the rows
-// cannot give is given up in this order: the size band, the kind of the
-// angle, isosceles or not; too few congruence classes for all tasks give up
-// the distinct triangles (then no triangle twice in a group, and no two
-// groups with the same triangle at the same task while there are more rows
-// than groups). `uwaga` names each thing given up and where.
+// from `kandydaci` (rows of the query, at least `na_grupe` of them). One
+// group: a partial Fisher-Yates shuffle, its first rows. More groups: task by
+// task the first rows of the shuffle that are alike, as described above,
+// with a few more shuffles when one leaves a task unlike; what the rows cannot
+// give is given up in this order: the size band, the kind of the angle,
+// isosceles or not. Too few congruence classes for all tasks give up the
+// distinct triangles: each class once before any twice, no triangle twice in
+// a group, and no two groups with the same triangle at the same task while
+// there are more rows than groups. `uwaga` names each thing given up and where.
 WylosowaneGrupy losuj_grupy(const std::vector<WierszTabeli>& kandydaci, size_t na_grupe, size_t gruppen, uint32_t ziarno);
 
 // What a sheet's groups do not keep of the fair draw, as `uwaga` says it;
