@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "zapytania/tabela_katalogu.h"
@@ -186,17 +187,19 @@ TEST(TabelaKatalogu, TekstWyrownanyDoPrawej) {
 }
 
 TEST(TabelaKatalogu, CsvZNaglowkiemICrlf) {
+    const std::string naglowek =
+        "nr,a1,a2,ha,a,b,c,hb,hc,U,F,klasse,erstes,gleichschenklig,winkel,ganzes_hb,ganzes_hc,max_seite\r\n";
     auto s = katalog();
     EXPECT_EQ(dreiecke::tabela_katalogu(*s, FormatTabeli::csv, {.od = 4, .do_ = 5}),
-              "nr,a1,a2,ha,a,b,c,hb,hc,U,F,klasse,erstes,gleichschenklig,winkel,ganzes_hb,ganzes_hc,max_seite\r\n"
+              naglowek +
               "4,15,48,20,63,25,52,50 2/5,24 3/13,140,630,4,1,,stumpf,0,0,63\r\n"
               "5,16,9,12,25,20,15,15,20,60,150,2,0,,recht,1,1,25\r\n");
     EXPECT_EQ(dreiecke::tabela_katalogu(*s, FormatTabeli::csv, {.od = 8, .do_ = 9}),
-              "nr,a1,a2,ha,a,b,c,hb,hc,U,F,klasse,erstes,gleichschenklig,winkel,ganzes_hb,ganzes_hc,max_seite\r\n"
+              naglowek +
               "8,7,18,24,25,25,30,24,20,80,300,7,1,a=b,spitz,1,1,30\r\n"
               "9,15,15,20,30,25,25,24,24,80,300,7,0,b=c,spitz,1,1,30\r\n");
     EXPECT_EQ(dreiecke::tabela_katalogu(*s, FormatTabeli::csv, {.od = 4, .do_ = 2}),
-              "nr,a1,a2,ha,a,b,c,hb,hc,U,F,klasse,erstes,gleichschenklig,winkel,ganzes_hb,ganzes_hc,max_seite\r\n");
+              naglowek);
 }
 
 // A whole height has the numerator 0 over 1, not over its side; no equal
