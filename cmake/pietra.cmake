@@ -5,7 +5,7 @@
 # Every '#include "..."' is resolved as the compiler does (the including
 # file's folder first, then ZRODLA); an include that reaches outside ZRODLA's
 # folders of the table, or a folder with no floor, is reported too.
-set(PIETRA katalog=1 zapis=1 arith=2 export=3 terminal=3 ekrany=4 blatt=4 app=5 web=5)
+set(PIETRA katalog=1 zapis=1 arith=2 export=3 terminal=3 zapytania=3 ekrany=4 blatt=4 app=5 web=5)
 
 if(NOT DEFINED ZRODLA)
   message(FATAL_ERROR "usage: cmake -DZRODLA=<src folder> -P pietra.cmake")

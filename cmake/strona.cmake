@@ -3,7 +3,7 @@
 
 file(GLOB DREIECKE_WEB_ZRODLA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/web/*.cpp)
 add_executable(dreiecke_modul ${DREIECKE_WEB_ZRODLA})
-target_link_libraries(dreiecke_modul PRIVATE dreiecke_blatt dreiecke_ostrzezenia)
+target_link_libraries(dreiecke_modul PRIVATE dreiecke_blatt dreiecke_zapytania dreiecke_ostrzezenia)
 set_target_properties(dreiecke_modul PROPERTIES OUTPUT_NAME dreiecke SUFFIX .wasm)
 
 # pako, Debian's port of zlib's deflate, compresses the .ggb archives in the page.

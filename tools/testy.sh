@@ -14,7 +14,7 @@ zainstaluj_brakujace cmake g++ make pkg-config libgtest-dev libvterm-dev libxml2
   libcli11-dev git dpkg-dev file lintian zlib1g-dev python3 unzip zip \
   librsvg2-bin libpng-dev chromium poppler-utils tidy \
   clang-19 lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 wasi-libc \
-  node-pako nodejs libreoffice-writer-nogui nlohmann-json3-dev \
+  node-pako nodejs libreoffice-writer-nogui sqlite3 nlohmann-json3-dev \
   php-cli php-pgsql php-xml php-mbstring php-curl php-zip php-gd php-intl php-soap postgresql xz-utils \
   default-jre-headless default-jdk-headless librhino-java
 

@@ -1,5 +1,6 @@
 # bash completion for dreiecke: subcommands, options, the values of --format,
-# --gruppen and --aufgaben, and folders for --daten and --ziel.
+# --gruppen, --aufgaben, --winkel, --stufe and --sortieren, and folders for
+# --daten and --ziel.
 
 # The word typed so far as the shell will read it, in REPLY: backslashes and
 # quotes taken away, a quote still open closed at the cursor.
@@ -75,7 +76,8 @@ _dreiecke() {
     fi
 
     local globale="-h --help --version --daten --ziel --svg --ggb"
-    local filtr="--von --bis --seite --ha --ganze-hoehen"
+    local filtr="--von --bis --seite --ha --ganze-hoehen --ganzes-hb --ganzes-hc --max-seite --min-seite
+        --gleichschenklig --winkel --flaeche --umfang --ohne-spiegelbilder --stufe"
     local polecenie= koniec_opcji= i slowo
     for ((i = 1; i < COMP_CWORD; i++)); do
         slowo=${COMP_WORDS[i]}
@@ -100,6 +102,18 @@ _dreiecke() {
             COMPREPLY=($(compgen -W "1 2 3 4" -- "$cur"))
             return
             ;;
+        --winkel)
+            COMPREPLY=($(compgen -W "spitz recht stumpf" -- "$cur"))
+            return
+            ;;
+        --stufe)
+            COMPREPLY=($(compgen -W "basis standard experte" -- "$cur"))
+            return
+            ;;
+        --sortieren)
+            COMPREPLY=($(compgen -W "nr umfang flaeche seite" -- "$cur"))
+            return
+            ;;
         --aufgaben)
             # A comma list: the kinds after the last comma, the rest kept.
             local vorne=
@@ -109,7 +123,7 @@ _dreiecke() {
             compopt -o nospace 2>/dev/null
             return
             ;;
-        --von | --bis | --seite | --ha | --anzahl | --zufall | --titel)
+        --von | --bis | --seite | --ha | --max-seite | --min-seite | --flaeche | --umfang | --anzahl | --zufall | --titel)
             COMPREPLY=()
             return
             ;;
@@ -118,7 +132,7 @@ _dreiecke() {
     if [[ $cur == -* && -z $koniec_opcji ]]; then
         local opcje=$globale
         case $polecenie in
-            liste) opcje+=" --format $filtr" ;;
+            liste) opcje+=" --format --sortieren $filtr" ;;
             blatt) opcje+=" --anzahl --zufall --gruppen --titel --aufgaben --punkte --format $filtr" ;;
         esac
         COMPREPLY=($(compgen -W "$opcje" -- "$cur"))

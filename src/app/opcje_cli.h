@@ -11,7 +11,8 @@
 #include <CLI/CLI.hpp>
 
 #include "arith/liczba_z_tekstu.h"
-#include "export/tabela_katalogu.h"
+#include "zapytania/przedzial.h"
+#include "zapytania/zapytanie.h"
 
 namespace dreiecke {
 
@@ -29,7 +30,11 @@ CLI::Validator wybor(std::vector<std::pair<std::string, std::string>> wartosci, 
 // A subcommand under the German headings that also takes the global options.
 CLI::App* nowe_polecenie(CLI::App& app, const char* nazwa, const char* opis);
 
-// --von, --bis, --seite, --ha and --ganze-hoehen bound to the filter.
-void dodaj_filtr(CLI::App& polecenie, FiltrTabeli& filtr);
+// The filter options of liste and blatt, from --von to --stufe, bound to the
+// filter under the heading "Filter"; the options, to see which were given.
+std::vector<CLI::Option*> dodaj_filtr(CLI::App& polecenie, FiltrTabeli& filtr);
+
+// The orders of liste --sortieren (zapytania/zapytanie.h).
+CLI::Validator wybor_porzadku();
 
 }  // namespace dreiecke

@@ -37,9 +37,9 @@ int polecenie_trapez(Stan& s, const std::vector<Grupa>& grupy, std::ostream& wy,
 }
 
 int polecenie_liste(const Stan& s, FormatTabeli format, const FiltrTabeli& filtr, std::ostream& wy,
-                    std::ostream& bledy) {
-    if (const std::string blad = blad_kolejnosci(filtr); !blad.empty()) return zle_wywolanie(bledy, "liste", blad);
-    wy << tabela_katalogu(s, format, filtr);
+                    std::ostream& bledy, Porzadek porzadek) {
+    if (const std::string blad = blad_filtra(filtr); !blad.empty()) return zle_wywolanie(bledy, "liste", blad);
+    wy << tabela_katalogu(s, format, filtr, porzadek);
     return 0;
 }
 

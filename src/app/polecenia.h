@@ -13,7 +13,7 @@
 
 #include "ekrany/zapis_plikow.h"
 #include "export/eksport_wyboru.h"
-#include "export/tabela_katalogu.h"
+#include "zapytania/tabela_katalogu.h"
 #include "katalog/stan.h"
 
 namespace dreiecke {
@@ -32,8 +32,8 @@ int polecenie_paar(Stan& s, const std::vector<Para>& pary, std::ostream& wy, std
 // G0 (trapezoid), G1 and G2 (right trapezoids), for each group.
 int polecenie_trapez(Stan& s, const std::vector<Grupa>& grupy, std::ostream& wy, std::ostream& bledy);
 
-// liste: the table of the triangles that pass every filter given.
+// liste: the table of the triangles that pass every filter given, in the order asked.
 int polecenie_liste(const Stan& s, FormatTabeli format, const FiltrTabeli& filtr, std::ostream& wy,
-                    std::ostream& bledy);
+                    std::ostream& bledy, Porzadek porzadek = Porzadek::nr);
 
 }  // namespace dreiecke

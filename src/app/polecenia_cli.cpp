@@ -35,8 +35,12 @@ PoleceniaCli::PoleceniaCli(CLI::App& app, Wywolanie& w) {
 
     liste_ = nowe_polecenie(app, "liste",
                             "Die abgeleiteten Werte des Katalogs, ein Dreieck je\n"
-                            "Zeile: Nummer, a1, a2, ha, a, b, c, hb, hc, U, F.\n"
-                            "Die Filter lassen sich kombinieren.\n"
+                            "Zeile: Nummer, a1, a2, ha, a, b, c, hb, hc, U, F, dann\n"
+                            "die Eigenschaften: Kongruenzklasse, erstes der Klasse,\n"
+                            "gleiche Seiten, größter Winkel, ganzes hb, ganzes hc,\n"
+                            "längste Seite. Der Katalog läuft nach dem Umfang U\n"
+                            "(bei gleichem U nach ha, a1, a2): --bis nimmt die\n"
+                            "kleinsten Dreiecke. Die Filter lassen sich kombinieren.\n"
                             "Beispiel: dreiecke liste --seite 15 --ganze-hoehen");
     liste_->add_option("--format", w.format, "text (Spalten, Vorgabe), csv (RFC 4180) oder json")
         ->type_name("FORMAT")
@@ -44,6 +48,9 @@ PoleceniaCli::PoleceniaCli(CLI::App& app, Wywolanie& w) {
                            {"csv", std::to_string(static_cast<int>(FormatTabeli::csv))},
                            {"json", std::to_string(static_cast<int>(FormatTabeli::json))}},
                           "es Format"));
+    liste_->add_option("--sortieren", w.porzadek, "nr (Vorgabe), umfang, flaeche oder seite (die längste)")
+        ->type_name("NACH")
+        ->transform(wybor_porzadku());
     dodaj_filtr(*liste_, w.filtr);
 
     blatt_ = dodaj_blatt(app, w.blatt);

@@ -12,7 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include "blatt/opcje_blatt.h"
-#include "export/tabela_katalogu.h"
+#include "zapytania/tabela_katalogu.h"
 
 namespace dreiecke {
 
@@ -23,6 +23,7 @@ struct Wywolanie {
     std::vector<std::array<int32_t, 4>> grupy;    // trapez: N G0 G1 G2
     FormatTabeli format = FormatTabeli::tekst;    // liste --format
     FiltrTabeli filtr;                            // liste's filters
+    Porzadek porzadek = Porzadek::nr;             // liste --sortieren
     OpcjeBlatt blatt;
 };
 

@@ -31,7 +31,11 @@ CLI::App* dodaj_blatt(CLI::App& app, OpcjeBlatt& o) {
                                  "mit --format moodle die Aufgaben als Fragen für Moodle\n"
                                  "(fragen.xml).\n"
                                  "Die Dreiecke N, oder --anzahl zufällig gezogene aus\n"
-                                 "den Dreiecken, die die Filter durchlassen.\n"
+                                 "den Dreiecken, die die Filter durchlassen. Gezogene\n"
+                                 "Gruppen sind gleichwertig: kein Dreieck zweimal, auch\n"
+                                 "nicht gespiegelt, und je Aufgabe gleich gleichschenklig,\n"
+                                 "derselbe größte Winkel, längste Seiten höchstens 25 %\n"
+                                 "verschieden, soweit die Filter es zulassen.\n"
                                  "Beispiele: dreiecke blatt 6 38 120\n"
                                  "  dreiecke blatt --anzahl 8 --zufall 42 --gruppen 2\n"
                                  "    --titel \"Klasse 8b – Dreiecke\"\n"
@@ -79,11 +83,10 @@ CLI::App* dodaj_blatt(CLI::App& app, OpcjeBlatt& o) {
                   "je Aufgabenart eine Kategorie mit einer Frage je Dreieck")
         ->type_name("FORMAT")
         ->transform(wybor(nazwy(NAZWY_FORMATOW), "es Format"));
-    dodaj_filtr(*p, o.filtr);
     // Numbers with a filter are a usage error even when its value is the default.
-    p->parse_complete_callback([p, &o] {
-        for (const char* nazwa : {"--von", "--bis", "--seite", "--ha", "--ganze-hoehen"})
-            if (p->count(nazwa) > 0) o.filtr_gegeben = true;
+    p->parse_complete_callback([filtry = dodaj_filtr(*p, o.filtr), &o] {
+        for (const CLI::Option* filtr : filtry)
+            if (filtr->count() > 0) o.filtr_gegeben = true;
     });
     return p;
 }

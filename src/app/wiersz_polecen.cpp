@@ -30,6 +30,10 @@ std::string brak_wartosci(const std::string& typ) {
     if (typ == "FORMAT") return "Format fehlt";
     if (typ == "TEXT") return "Text fehlt";
     if (typ == "ARTEN") return "Aufgabenarten fehlen";
+    if (typ == "ART") return "Winkelart fehlt";
+    if (typ == "STUFE") return "Stufe fehlt";
+    if (typ == "VON-BIS") return "Bereich fehlt";
+    if (typ == "NACH") return "Sortierung fehlt";
     return "Zahl fehlt";
 }
 

@@ -29,7 +29,7 @@ int uruchom_polecenie(const WierszPolecen& wiersz, Stan& s, const Strumienie& st
         }
         case Polecenie::liste:
             if (w.format == FormatTabeli::csv && st.binarne) st.binarne();
-            return polecenie_liste(s, w.format, w.filtr, st.wy, st.bledy);
+            return polecenie_liste(s, w.format, w.filtr, st.wy, st.bledy, w.porzadek);
         case Polecenie::blatt: return polecenie_blatt(s, w.blatt, st.wy, st.bledy);
         case Polecenie::brak: break;
     }

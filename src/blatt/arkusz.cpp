@@ -19,16 +19,14 @@ Arkusz uloz_arkusz(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
         a.powtorka = polecenie_powtorki(o, ziarno);
     }
     a.punkte = o.punkte;
+    // The catalogue asked once for the whole sheet; the numbers are checked.
+    const std::vector<WierszTabeli> katalog = caly_katalog(s);
     for (const std::vector<int32_t>& numery : wybor.grupy) {
         a.grupy.emplace_back();
         a.punkte_grup.push_back(0);
         for (size_t i = 0; i < numery.size(); ++i) {
-            FiltrTabeli jeden;
-            jeden.od = jeden.do_ = numery[i];
-            for (const WierszTabeli& w : wiersze_tabeli(s, jeden)) {
-                a.grupy.back().push_back(zadanie(w, rodzaj_zadania(o.aufgaben, i)));
-                a.punkte_grup.back() += a.grupy.back().back().punkte;
-            }
+            a.grupy.back().push_back(zadanie(katalog[static_cast<size_t>(numery[i] - 1)], rodzaj_zadania(o.aufgaben, i)));
+            a.punkte_grup.back() += a.grupy.back().back().punkte;
         }
     }
     return a;

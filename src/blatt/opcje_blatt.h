@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "arith/liczba_z_tekstu.h"
-#include "export/tabela_katalogu.h"
+#include "zapytania/zapytanie.h"
 
 namespace dreiecke {
 
@@ -54,7 +54,7 @@ inline constexpr ZakresLiczby LICZBA_GRUP{1, NAJWIECEJ_GRUP, "keine ganze Zahl",
 struct NazwyOpcji {
     const char* numery = "Dreiecksnummern";
     const char* anzahl = "--anzahl";
-    const char* filtry = "die Filter (--von, --bis, --seite, --ha, --ganze-hoehen)";
+    const char* filtry = "die Filter";
 };
 
 struct OpcjeBlatt {
@@ -64,7 +64,7 @@ struct OpcjeBlatt {
     int32_t gruppen = 1;                  // --gruppen: 1 to 4 groups A, B, ...
     std::string titel;                    // --titel: the heading; empty: a default heading
     std::vector<RodzajZadania> aufgaben;  // --aufgaben: kinds in turn; empty: the first three in turn
-    FiltrTabeli filtr;                    // --von, --bis, --seite, --ha, --ganze-hoehen
+    FiltrTabeli filtr;                    // --von, --bis, --seite, … --stufe
     bool filtr_gegeben = false;           // one of them on the command line, even at its default
     bool punkte = false;                  // --punkte: the points of each task and the total on the sheet
     FormatBlatt format = FormatBlatt::html;   // --format

@@ -28,12 +28,7 @@ std::string polecenie_powtorki(const OpcjeBlatt& o, uint32_t ziarno) {
     }
     if (o.punkte) w += " --punkte";
     if (o.format != FormatBlatt::html) w += zlacz(" --format ", nazwa_formatu(o.format));
-    const FiltrTabeli d;
-    if (o.filtr.od != d.od) w += zlacz(" --von ", std::to_string(o.filtr.od));
-    if (o.filtr.do_ != d.do_) w += zlacz(" --bis ", std::to_string(o.filtr.do_));
-    if (o.filtr.bok) w += zlacz(" --seite ", std::to_string(*o.filtr.bok));
-    if (o.filtr.ha) w += zlacz(" --ha ", std::to_string(*o.filtr.ha));
-    if (o.filtr.cale_wysokosci) w += " --ganze-hoehen";
+    w += opcje_filtra(o.filtr);
     // A heading that starts with a dash would read as an option of its own.
     if (!o.titel.empty()) w += zlacz(o.titel[0] == '-' ? " --titel=" : " --titel ", slowo_powloki(o.titel));
     return w;

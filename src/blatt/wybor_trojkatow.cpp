@@ -3,8 +3,7 @@
 #include <utility>
 
 #include "arith/zlacz.h"
-#include "blatt/losowanie.h"
-#include "katalog/sprawdzenie.h"
+#include "zapytania/losowanie_grup.h"
 
 namespace dreiecke {
 
@@ -12,30 +11,16 @@ namespace {
 
 std::string liczba(int64_t v) { return std::to_string(v); }
 
-bool filtr_domyslny(const FiltrTabeli& f) {
-    const FiltrTabeli d;
-    return f.od == d.od && f.do_ == d.do_ && !f.bok && !f.ha && f.cale_wysokosci == d.cale_wysokosci;
-}
-
 WyborTrojkatow blad(std::string tekst) { return {{}, std::move(tekst), {}}; }
-
-// An entry the loader reports as no triangle of this catalogue never goes onto a sheet.
-bool poprawny(const Stan& s, int32_t nr) {
-    const auto k = static_cast<size_t>(nr - 1);
-    return !wada_wpisu(s.bok_a1[k], s.bok_a2[k], s.wys_ha[k]);
-}
-
-std::string dreiecke_tekst(size_t n) { return n == 1 ? "1 Dreieck" : zlacz(liczba(static_cast<int64_t>(n)), " Dreiecke"); }
 
 WyborTrojkatow podane(const Stan& s, const OpcjeBlatt& o) {
     for (const int32_t nr : o.numery)
         if (nr < 1 || nr > LICZBA_TROJKATOW) return blad(blad_zakresu(NUMER_TROJKATA, liczba(nr)));
     for (const int32_t nr : o.numery)
-        if (!poprawny(s, nr)) return blad(zlacz("Dreieck ", liczba(nr), ": der Eintrag im Katalog ist kein gültiges Dreieck"));
+        if (!wpis_poprawny(s, nr)) return blad(zlacz("Dreieck ", liczba(nr), ": der Eintrag im Katalog ist kein gültiges Dreieck"));
     const NazwyOpcji& n = o.nazwy;
     if (o.anzahl) return blad(zlacz("entweder ", n.numery, " oder ", n.anzahl, ", nicht beides"));
-    if (o.filtr_gegeben || !filtr_domyslny(o.filtr))
-        return blad(zlacz(n.filtry, " wählen nur mit ", n.anzahl, " aus"));
+    if (o.filtr_gegeben || o.filtr != FiltrTabeli{}) return blad(zlacz(n.filtry, " wählen nur mit ", n.anzahl, " aus"));
     const auto gruppen = static_cast<size_t>(o.gruppen);
     if (o.numery.size() % gruppen != 0)
         return blad(zlacz(liczba(static_cast<int64_t>(o.numery.size())),
@@ -56,43 +41,14 @@ WyborTrojkatow wylosowane(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
     for (const auto& [nazwa, nr] : {std::pair{"--von", f.od}, std::pair{"--bis", f.do_}})
         if (nr < 1 || nr > LICZBA_TROJKATOW)
             return blad(zlacz(nazwa, ": ", blad_zakresu(NUMER_TROJKATA, liczba(nr))));
-    if (std::string kolejnosc = blad_kolejnosci(f); !kolejnosc.empty()) return blad(std::move(kolejnosc));
+    if (std::string b = blad_filtra(f); !b.empty()) return blad(std::move(b));
 
-    std::vector<int32_t> numery;
-    for (const WierszTabeli& w : wiersze_tabeli(s, f))
-        if (poprawny(s, w.nr)) numery.push_back(w.nr);
+    const std::vector<WierszTabeli> kandydaci = wiersze_do_losowania(s, f);
     const auto k = static_cast<size_t>(anzahl);
-    if (numery.size() < k)
-        return blad(zlacz("die Filter lassen ", dreiecke_tekst(numery.size()), " übrig, verlangt sind ", liczba(anzahl)));
-
-    // Fisher-Yates, as far as the sheet needs.
-    const auto gruppen = static_cast<size_t>(o.gruppen);
-    const size_t potrzeba = std::min(numery.size(), k * gruppen);
-    Losowanie los(ziarno);
-    for (size_t i = 0; i < potrzeba; ++i) {
-        const size_t j = i + los.ponizej(static_cast<uint32_t>(numery.size() - i));
-        std::swap(numery[i], numery[j]);
-    }
-    // Group g reads the shuffled triangles round from its own start, g * k
-    // while that is free. When the filters leave fewer than the groups need,
-    // a start taken already moves on to the next free one, so that no two
-    // groups ask the same triangle in the same place; with fewer triangles
-    // than groups some groups must be alike.
-    WyborTrojkatow w;
-    std::vector<bool> zajety(potrzeba, false);
-    bool powtorzone = false;
-    for (size_t g = 0; g < gruppen; ++g) {
-        size_t start = g * k % potrzeba;
-        for (size_t krok = 0; zajety[start] && krok < potrzeba; ++krok) start = (start + 1) % potrzeba;
-        powtorzone = powtorzone || zajety[start];
-        zajety[start] = true;
-        w.grupy.emplace_back();
-        for (size_t i = 0; i < k; ++i) w.grupy.back().push_back(numery[(start + i) % potrzeba]);
-    }
-    if (powtorzone)
-        w.uwaga = zlacz("die Filter lassen nur ", dreiecke_tekst(numery.size()), " für ", liczba(o.gruppen),
-                        " Gruppen übrig: Gruppen haben dieselben Aufgaben in derselben Reihenfolge");
-    return w;
+    if (kandydaci.size() < k)
+        return blad(zlacz("die Filter lassen ", dreiecke_tekst(kandydaci.size()), " übrig, verlangt sind ", liczba(anzahl)));
+    WylosowaneGrupy g = losuj_grupy(kandydaci, k, static_cast<size_t>(o.gruppen), ziarno);
+    return {std::move(g.grupy), {}, std::move(g.uwaga)};
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "arith/trojkat.h"
 #include "blatt/opcje_blatt.h"
-#include "export/tabela_katalogu.h"
+#include "zapytania/zapytanie.h"
 
 namespace dreiecke {
 

@@ -95,7 +95,8 @@ std::string_view pole_bledu(std::string_view blad, const web::Pola& p) {
         return filtr.empty() ? "anzahl" : filtr;
     }
     constexpr std::pair<std::string_view, std::string_view> POCZATKI[] = {
-        {"--gruppen", "gruppen"}, {"--anzahl", "anzahl"}, {"entweder", "anzahl"}, {"--von", "bis"}, {"--bis", "bis"}};
+        {"--gruppen", "gruppen"}, {"--anzahl", "anzahl"}, {"entweder", "anzahl"},
+        {"--von", "bis"},         {"--bis", "bis"},         {"--min-seite", "max-seite"}};
     for (const auto& [poczatek, pole] : POCZATKI)
         if (blad.starts_with(poczatek)) return pole;
     return "nummern";

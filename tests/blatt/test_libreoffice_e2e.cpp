@@ -62,7 +62,7 @@ TEST_F(Libreoffice, WydrukA4StronyITekst) {
     dreiecke::OpcjeBlatt grupy = testy::losowanie(3, 11, 2);
     grupy.titel = "Klasse 8b – Übung";
     const Przypadek przypadki[] = {{"numery", testy::numery({6, 38, 120}), {1}, 2},
-                                   {"grupy", grupy, {2, 1}, 3},
+                                   {"grupy", grupy, {2, 2}, 3},
                                    {"neue Arten mit Punkten", testy::nowe_rodzaje_z_punktami(), {2}, 2, "/ 20 Punkte"}};
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);

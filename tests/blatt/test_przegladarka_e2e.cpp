@@ -87,7 +87,7 @@ TEST_F(Przegladarka, WydrukA4StronyITekst) {
     nowe.aufgaben = {rueckwaerts, heron, parallelogramm, rechtwinklig, hoehen};
     nowe.punkte = true;
     const Przypadek przypadki[] = {{"numery", testy::numery({6, 38, 120}), {1}, 1},
-                                   {"grupy", grupy, {2, 1}, 3},
+                                   {"grupy", grupy, {2, 2}, 3},
                                    {"neue Arten mit Punkten", nowe, {2}, 3, "/ 20 Punkte"}};
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);

@@ -17,7 +17,7 @@
 #include "blatt/rysunek_zadania.h"
 #include "export/eksport_wyboru.h"
 #include "export/opis_zadania.h"
-#include "export/tabela_katalogu.h"
+#include "zapytania/zapytanie.h"
 #include "export/zapis_svg.h"
 
 namespace {

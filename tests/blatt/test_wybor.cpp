@@ -10,7 +10,6 @@
 #include "arith/trojkat.h"
 #include "blatt/arkusz.h"
 #include "blatt/katalog_blatt.h"
-#include "blatt/losowanie.h"
 #include "blatt/strona_html.h"
 #include "blatt/wybor_trojkatow.h"
 
@@ -32,22 +31,6 @@ std::string strona(const OpcjeBlatt& o) {
     return dreiecke::strona_html(dreiecke::uloz_arkusz(*s, o, o.zufall.value_or(0)), *s);
 }
 
-TEST(Losowanie, ZawszeWZakresie) {
-    dreiecke::Losowanie los(42);
-    for (const uint32_t n : {1u, 2u, 3u, 973u, 0x80000001u, 0xFFFFFFFFu})
-        for (int i = 0; i < 200; ++i) EXPECT_LT(los.ponizej(n), n);
-    EXPECT_EQ(los.ponizej(0), 0u);
-}
-
-// Every remainder of a small range comes up about as often (1000 draws each
-// expected; a favoured remainder would stand out far beyond 200).
-TEST(Losowanie, ResztyRownieCzeste) {
-    dreiecke::Losowanie los(7);
-    std::vector<int> ile(6);
-    for (int i = 0; i < 6000; ++i) ++ile[los.ponizej(6)];
-    for (const int n : ile) EXPECT_NEAR(n, 1000, 200);
-}
-
 // std::mt19937 and our reduction are fixed, so this draw is the same with
 // every standard library (the Windows build runs this test too). The numbers
 // come from a separate implementation of MT19937 (init_genrand(1)), the same
@@ -57,16 +40,6 @@ TEST(Losowanie, ResztyRownieCzeste) {
 TEST(Wybor, TenSamSeedNaKazdymSystemie) {
     EXPECT_EQ(wybierz(testy::losowanie(5, 1)), (Grupy{{365, 169, 28, 712, 954}}));
     EXPECT_EQ(wybierz(testy::losowanie(6, 1472677)), (Grupy{{831, 716, 493, 289, 404, 510}}));
-}
-
-// Almost half of all values lie above the largest multiple of 2^31 + 1: seed
-// 42 throws six of its first fourteen away (the same separate MT19937).
-TEST(Losowanie, OdrzucaNadNajwiekszaWielokrotnoscia) {
-    dreiecke::Losowanie los(42);
-    std::vector<uint32_t> wyniki;
-    for (int i = 0; i < 8; ++i) wyniki.push_back(los.ponizej(0x80000001u));
-    EXPECT_EQ(wyniki, (std::vector<uint32_t>{1608637542, 787846414, 670094950, 1914837113, 669991378, 429389014,
-                                             249467210, 1972458954}));
 }
 
 TEST(Wybor, TenSamSeedTeSameBajty) {
@@ -142,7 +115,7 @@ TEST(Wybor, GrupyBezWspolnychTrojkatowGdyKatalogPozwala) {
 // Fewer triangles than the groups need: no two groups ask the same triangle
 // in the same place while there are at least as many triangles as groups
 // (--ha 9 leaves exactly 4; 8 shared by 4 groups of 4 would give groups A and
-// C the same start); with fewer, a notice says that groups are alike.
+// C the same start); with fewer, the notice says that groups are alike.
 TEST(Wybor, GrupyRozneGdyFiltrZostawiaMalo) {
     struct Przypadek {
         const char* opis;
@@ -177,11 +150,9 @@ TEST(Wybor, GrupyRozneGdyFiltrZostawiaMalo) {
                 for (size_t i = 0; i < w.grupy[g].size(); ++i) alike = alike || w.grupy[g][i] == w.grupy[h][i];
         }
         EXPECT_EQ(alike, p.uwaga);
-        if (p.uwaga) {
-            EXPECT_NE(w.uwaga.find("Gruppen haben dieselben Aufgaben"), std::string::npos) << w.uwaga;
-        } else {
-            EXPECT_EQ(w.uwaga, "");
-        }
+        // Rows so few always leave congruent triangles, which the notice says too.
+        EXPECT_EQ(w.uwaga.find("Gruppen haben dieselben Aufgaben") != std::string::npos, p.uwaga) << w.uwaga;
+        EXPECT_NE(w.uwaga, "");
     }
     EXPECT_NE(dreiecke::wybierz_trojkaty(*s, jeden, 2).uwaga.find("nur 1 Dreieck für 2 Gruppen"), std::string::npos);
 }

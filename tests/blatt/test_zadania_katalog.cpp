@@ -12,7 +12,7 @@
 
 #include "blatt/katalog_blatt.h"
 #include "blatt/zadania.h"
-#include "export/tabela_katalogu.h"
+#include "zapytania/zapytanie.h"
 
 namespace {
 

@@ -181,7 +181,9 @@ TEST_F(BlattProgramu, BlednyWpisKataloguNieNaArkusz) {
 TEST_F(BlattProgramu, PolecenieZNotatkiDajeTenSamArkusz) {
     const WynikWywolania w = wywolaj(folder_.sciezka(), {"--ziel", "ziel", "blatt", "--anzahl", "3", "--gruppen", "2",
                                                          "--zufall", "55", "--aufgaben", "trapez,heron", "--punkte", "--von",
-                                                         "10", "--bis", "700", "--titel", "8b's \"Test\" & <$HOME>"});
+                                                         "10", "--bis", "700", "--flaeche", "-20000", "--winkel", "spitz",
+                                                         "--min-seite", "20", "--ohne-spiegelbilder", "--stufe", "experte",
+                                                         "--titel", "8b's \"Test\" & <$HOME>"});
     ASSERT_TRUE(w.zakonczony);
     ASSERT_EQ(w.kod, 0) << w.bledy;
     const std::string html = czytaj_plik(ziel() / "arbeitsblatt.html");
@@ -194,6 +196,7 @@ TEST_F(BlattProgramu, PolecenieZNotatkiDajeTenSamArkusz) {
             polecenie.replace(i, std::string_view(encja).size(), znak);
     ASSERT_EQ(polecenie.rfind("dreiecke blatt ", 0), 0u) << polecenie;
     EXPECT_NE(polecenie.find(" --aufgaben trapez,heron --punkte "), std::string::npos) << polecenie;
+    EXPECT_NE(polecenie.find(" --flaeche=-20000 "), std::string::npos) << polecenie;
 
     fs::create_directory(folder_.sciezka() / "nochmal");
     std::string skrypt = "dreiecke() { '" DREIECKE_PROGRAM "' \"$@\"; }\n";

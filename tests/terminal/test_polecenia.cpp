@@ -96,7 +96,9 @@ TEST_F(Polecenia, ListeCsvJednegoTrojkata) {
     dreiecke::FiltrTabeli f;
     f.od = f.do_ = 6;
     EXPECT_EQ(dreiecke::polecenie_liste(*stan_, dreiecke::FormatTabeli::csv, f, wy_, bledy_), 0);
-    EXPECT_EQ(wy_.str(), "nr,a1,a2,ha,a,b,c,hb,hc,U,F\r\n6,5,9,12,14,13,15,12 12/13,11 1/5,42,84\r\n");
+    EXPECT_EQ(wy_.str(),
+              "nr,a1,a2,ha,a,b,c,hb,hc,U,F,klasse,erstes,gleichschenklig,winkel,ganzes_hb,ganzes_hc,max_seite\r\n"
+              "6,5,9,12,14,13,15,12 12/13,11 1/5,42,84,6,1,,spitz,0,0,15\r\n");
 }
 
 // The one check the parse cannot make: the range's ends in the wrong order.

@@ -64,7 +64,10 @@ TEST_F(WierszPolecen, Trojkat973NaGranicy) {
     EXPECT_EQ(pliki(), std::set<std::string>{"dreieck_973_973.zir"});
     const Wynik w = uruchom({"liste", "--von", "973", "--format", "csv"});
     EXPECT_EQ(w.status, 0) << w.bledy;
-    EXPECT_EQ(w.wy, "nr,a1,a2,ha,a,b,c,hb,hc,U,F\r\n973,210,15,112,225,238,113,105 15/17,223 1/113,576,12600\r\n");
+    // The last class: 973 is 972 mirrored (113, 225, 238: 238² < 113² + 225²).
+    EXPECT_EQ(w.wy,
+              "nr,a1,a2,ha,a,b,c,hb,hc,U,F,klasse,erstes,gleichschenklig,winkel,ganzes_hb,ganzes_hc,max_seite\r\n"
+              "973,210,15,112,225,238,113,105 15/17,223 1/113,576,12600,574,0,,spitz,0,0,238\r\n");
 }
 
 // Negative bases are numbers, not options; --svg counts on either side.
@@ -136,13 +139,17 @@ TEST_F(WierszPolecen, ListeZFiltrami) {
     const Wynik w = uruchom({"liste", "--format", "csv", "--von", "+6", "--bis", "7"});
     EXPECT_EQ(w.status, 0) << w.bledy;
     EXPECT_EQ(w.wy.substr(0, w.wy.find("\r\n7,")),
-              "nr,a1,a2,ha,a,b,c,hb,hc,U,F\r\n6,5,9,12,14,13,15,12 12/13,11 1/5,42,84");
+              "nr,a1,a2,ha,a,b,c,hb,hc,U,F,klasse,erstes,gleichschenklig,winkel,ganzes_hb,ganzes_hc,max_seite\r\n"
+              "6,5,9,12,14,13,15,12 12/13,11 1/5,42,84,6,1,,spitz,0,0,15");
     // ha = 12 and whole hb, hc: triangles 16 and 17 (a = 25, b and c 15 and 20).
     const Wynik h = uruchom({"liste", "--ha", "12", "--ganze-hoehen", "--von", "16", "--bis", "17"});
     EXPECT_EQ(h.wy,
-              "Nr  a1  a2  ha   a   b   c  hb  hc   U    F\n"
-              "16   9  16  12  25  15  20  20  15  60  150\n"
-              "17  16   9  12  25  20  15  15  20  60  150\n");
+              "Nr  a1  a2  ha   a   b   c  hb  hc   U    F  klasse  erstes  gleichschenklig  winkel  ganzes_hb  ganzes_hc"
+              "  max_seite\n"
+              "16   9  16  12  25  15  20  20  15  60  150      13      ja                -   recht         ja         ja"
+              "         25\n"
+              "17  16   9  12  25  20  15  15  20  60  150      13    nein                -   recht         ja         ja"
+              "         25\n");
 }
 
 // --aufgaben reads the kinds as the page's field does: any case, the umlauts,
@@ -269,6 +276,37 @@ const ZleWywolanie ZLE_WYWOLANIA[] = {
     {"SlowoPoMyslnikach", {"--", "foo"}, "", "überzähliges Argument: foo"},
     {"DrugiePolecenie", {"paar", "6", "38", "liste"}, "paar", "keine Dreiecksnummer: liste"},
     {"VonZaBis", {"liste", "--von", "10", "--bis", "9"}, "liste", "--von 10 liegt hinter --bis 9"},
+    // the catalogue's properties
+    {"FlaecheOdwrotnie", {"liste", "--flaeche", "300-100"}, "liste", "--flaeche: leerer Bereich: 300-100 (VON größer als BIS)"},
+    {"BlattFlaecheOdwrotnie", {"blatt", "--anzahl", "2", "--flaeche", "300-100"}, "blatt",
+     "--flaeche: leerer Bereich: 300-100 (VON größer als BIS)"},
+    {"WinkelBreit", {"liste", "--winkel", "breit"}, "liste", "--winkel: unbekannte Winkelart: breit (spitz, recht oder stumpf)"},
+    {"BlattWinkelBreit", {"blatt", "--winkel", "breit"}, "blatt",
+     "--winkel: unbekannte Winkelart: breit (spitz, recht oder stumpf)"},
+    {"MaxSeiteZero", {"liste", "--max-seite", "0"}, "liste", "--max-seite: Seitenlänge nicht zwischen 1 und 2147483647: 0"},
+    {"BlattMaxSeiteZero", {"blatt", "--max-seite", "0"}, "blatt",
+     "--max-seite: Seitenlänge nicht zwischen 1 und 2147483647: 0"},
+    {"MinSeiteUjemna", {"liste", "--min-seite", "-3"}, "liste", "--min-seite: Seitenlänge nicht zwischen 1 und 2147483647: -3"},
+    {"MinNadMax", {"liste", "--min-seite", "40", "--max-seite", "30"}, "liste", "--min-seite 40 liegt über --max-seite 30"},
+    {"BlattMinNadMax", {"blatt", "--min-seite", "40", "--max-seite", "30"}, "blatt", "--min-seite 40 liegt über --max-seite 30"},
+    {"UmfangKreska", {"liste", "--umfang", "-"}, "liste", "--umfang: kein Bereich: - (VON-BIS, VON-, -BIS oder eine Zahl)"},
+    {"UmfangDwieKreski", {"liste", "--umfang", "1-2-3"}, "liste",
+     "--umfang: kein Bereich: 1-2-3 (VON-BIS, VON-, -BIS oder eine Zahl)"},
+    {"UmfangTekst", {"liste", "--umfang=100-abc"}, "liste",
+     "--umfang: kein Bereich: 100-abc (VON-BIS, VON-, -BIS oder eine Zahl)"},
+    {"FlaecheZaDuzo", {"liste", "--flaeche", "99999999999-"}, "liste",
+     "--flaeche: Grenze nicht zwischen 0 und 2147483647: 99999999999"},
+    {"StufeZla", {"blatt", "--stufe", "leicht"}, "blatt", "--stufe: unbekannte Stufe: leicht (basis, standard oder experte)"},
+    {"SortierenZle", {"liste", "--sortieren", "groesse"}, "liste",
+     "--sortieren: unbekannte Sortierung: groesse (nr, umfang, flaeche oder seite)"},
+    {"SortierenTylkoListe", {"blatt", "--sortieren"}, "blatt", "unbekannte Option: --sortieren"},
+    {"WinkelBezWartosci", {"liste", "--winkel"}, "liste", "--winkel: Winkelart fehlt"},
+    {"FlaecheBezWartosci", {"liste", "--flaeche"}, "liste", "--flaeche: Bereich fehlt"},
+    {"StufeBezWartosci", {"liste", "--stufe"}, "liste", "--stufe: Stufe fehlt"},
+    {"SortierenBezWartosci", {"liste", "--sortieren"}, "liste", "--sortieren: Sortierung fehlt"},
+    {"UmfangDwaRazy", {"liste", "--umfang", "1-", "--umfang", "2-"}, "liste", "--umfang: nur einmal erlaubt"},
+    {"BlattNumeryIStufe", {"blatt", "6", "--stufe", "basis"}, "blatt", "die Filter wählen nur mit --anzahl aus"},
+    {"BlattNumeryIFlaga", {"blatt", "6", "--ohne-spiegelbilder"}, "blatt", "die Filter wählen nur mit --anzahl aus"},
 };
 
 class BladWywolania : public WierszPolecen, public ::testing::WithParamInterface<ZleWywolanie> {};

@@ -56,7 +56,7 @@ TEST_F(PolecenieProgramu, ListeCsvCalegoKatalogu) {
     ASSERT_TRUE(w.zakonczony);
     EXPECT_EQ(w.kod, 0) << w.bledy;
     EXPECT_EQ(std::count(w.wyjscie.begin(), w.wyjscie.end(), '\n'), 974);
-    EXPECT_EQ(w.wyjscie.rfind("nr,a1,a2,ha,a,b,c,hb,hc,U,F\r\n", 0), 0u);
+    EXPECT_EQ(w.wyjscie.rfind("nr,a1,a2,ha,a,b,c,hb,hc,U,F,", 0), 0u);
 }
 
 // Standard output on a full device: the files are written, the paths are not;

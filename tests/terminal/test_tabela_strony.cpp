@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "arith/zlacz.h"
-#include "export/tabela_katalogu.h"
+#include "zapytania/tabela_katalogu.h"
 #include "terminal/sesja_ekranow.h"
 
 namespace testy {
@@ -39,12 +39,14 @@ std::vector<std::string> z_ekranu(int nr) {
 
 std::vector<std::string> z_tabeli(int nr) {
     const std::string csv = dreiecke::tabela_katalogu(stan_z_katalogiem(), dreiecke::FormatTabeli::csv,
-                                                      {nr, nr, {}, {}, false});
+                                                      {.od = nr, .do_ = nr});
     const std::string wiersz = csv.substr(csv.find("\r\n") + 2);
     std::vector<std::string> pola;
     size_t od = 0;
     for (size_t p; (p = wiersz.find_first_of(",\r", od)) != std::string::npos; od = p + 1)
         pola.push_back(wiersz.substr(od, p - od));
+    // The page shows the first eleven columns; the properties follow them.
+    pola.resize(11);
     return pola;
 }
 

@@ -1,4 +1,4 @@
-#include "blatt/losowanie.h"
+#include "zapytania/losowanie.h"
 
 namespace dreiecke {
 

@@ -1,34 +1,53 @@
-#include "export/tabela_katalogu.h"
+#include "zapytania/tabela_katalogu.h"
 
 #include <algorithm>
 #include <array>
 
 #include "arith/liczby_tekst.h"
+#include "arith/zlacz.h"
 
 namespace dreiecke {
 
 namespace {
 
-constexpr size_t KOLUMNY = 11;
-constexpr std::array<const char*, KOLUMNY> NAGLOWEK_TEKSTU = {"Nr", "a1", "a2", "ha", "a", "b",
-                                                              "c",  "hb", "hc", "U",  "F"};
-constexpr std::array<const char*, KOLUMNY> NAGLOWEK_CSV = {"nr", "a1", "a2", "ha", "a", "b",
-                                                           "c",  "hb", "hc", "U",  "F"};
+// Today's columns first, the properties after them, so that a reader of the
+// first eleven keeps working.
+constexpr size_t KOLUMNY = 18;
+constexpr std::array<const char*, KOLUMNY> NAGLOWEK_TEKSTU = {
+    "Nr", "a1", "a2", "ha", "a", "b", "c", "hb", "hc", "U", "F",
+    "klasse", "erstes", "gleichschenklig", "winkel", "ganzes_hb", "ganzes_hc", "max_seite"};
+constexpr std::array<const char*, KOLUMNY> NAGLOWEK_CSV = {
+    "nr", "a1", "a2", "ha", "a", "b", "c", "hb", "hc", "U", "F",
+    "klasse", "erstes", "gleichschenklig", "winkel", "ganzes_hb", "ganzes_hc", "max_seite"};
 
 std::string ulamek(const Ulamek& u) { return tekst_ulamka(u.calosc, u.licznik, u.mianownik); }
 
-std::array<std::string, KOLUMNY> pola(const WierszTabeli& w) {
-    return {tekst_calkowity(w.nr),        tekst_calkowity(w.a1),        tekst_calkowity(w.a2),
-            tekst_calkowity(w.ha),        tekst_calkowity(w.t.bok_a),   tekst_calkowity(w.t.bok_b),
-            tekst_calkowity(w.t.bok_c),   ulamek(w.t.hb),               ulamek(w.t.hc),
-            tekst_calkowity(w.obwod),     tekst_calkowity(w.pole)};
+// How each format writes a yes or no, and no equal sides.
+struct Slowa {
+    const char* tak;
+    const char* nie;
+    const char* bez_ramion;
+};
+constexpr Slowa SLOWA_TEKSTU{"ja", "nein", "-"};
+constexpr Slowa SLOWA_CSV{"1", "0", ""};
+
+std::array<std::string, KOLUMNY> pola(const WierszTabeli& w, const Slowa& s) {
+    const auto tak_nie = [&s](bool b) { return std::string(b ? s.tak : s.nie); };
+    const Wlasnosci& p = w.w;
+    return {tekst_calkowity(w.nr),      tekst_calkowity(w.a1),      tekst_calkowity(w.a2),
+            tekst_calkowity(w.ha),      tekst_calkowity(w.t.bok_a), tekst_calkowity(w.t.bok_b),
+            tekst_calkowity(w.t.bok_c), ulamek(w.t.hb),             ulamek(w.t.hc),
+            tekst_calkowity(w.obwod),   tekst_calkowity(w.pole),    tekst_calkowity(p.klasa),
+            tak_nie(p.pierwszy),        p.ramiona == Ramiona::brak ? s.bez_ramion : nazwa_ramion(p.ramiona),
+            nazwa_kata(p.kat),          tak_nie(p.cale_hb),         tak_nie(p.cale_hc),
+            tekst_calkowity(p.najdluzszy)};
 }
 
 std::string tekst(const std::vector<WierszTabeli>& wiersze) {
     std::vector<std::array<std::string, KOLUMNY>> tabela;
     tabela.emplace_back();
     std::copy(NAGLOWEK_TEKSTU.begin(), NAGLOWEK_TEKSTU.end(), tabela.back().begin());
-    for (const WierszTabeli& w : wiersze) tabela.push_back(pola(w));
+    for (const WierszTabeli& w : wiersze) tabela.push_back(pola(w, SLOWA_TEKSTU));
     std::array<size_t, KOLUMNY> szerokosc{};
     for (const auto& wiersz : tabela)
         for (size_t i = 0; i < KOLUMNY; ++i) szerokosc[i] = std::max(szerokosc[i], wiersz[i].size());
@@ -55,7 +74,7 @@ std::string csv(const std::vector<WierszTabeli>& wiersze) {
         return l + "\r\n";
     };
     std::string wynik = linia(NAGLOWEK_CSV);
-    for (const WierszTabeli& w : wiersze) wynik += linia(pola(w));
+    for (const WierszTabeli& w : wiersze) wynik += linia(pola(w, SLOWA_CSV));
     return wynik;
 }
 
@@ -68,6 +87,15 @@ std::string wysokosc_json(const char* klucz, const Ulamek& u) {
            "_nenner\": " + tekst_calkowity(u.licznik == 0 ? 1 : u.mianownik);
 }
 
+std::string wlasnosci_json(const Wlasnosci& p) {
+    const auto tak_nie = [](bool b) { return b ? "true" : "false"; };
+    const std::string ramiona = p.ramiona == Ramiona::brak ? std::string("null") : zlacz("\"", nazwa_ramion(p.ramiona), "\"");
+    return zlacz("\"klasse\": ", tekst_calkowity(p.klasa), ", \"erstes\": ", tak_nie(p.pierwszy),
+                 ", \"gleichschenklig\": ", ramiona, ", \"winkel\": \"", nazwa_kata(p.kat), "\", \"ganzes_hb\": ",
+                 tak_nie(p.cale_hb), ", \"ganzes_hc\": ", tak_nie(p.cale_hc),
+                 ", \"max_seite\": ", tekst_calkowity(p.najdluzszy));
+}
+
 std::string json(const std::vector<WierszTabeli>& wiersze) {
     if (wiersze.empty()) return "[]\n";
     std::string wynik = "[\n";
@@ -78,7 +106,7 @@ std::string json(const std::vector<WierszTabeli>& wiersze) {
                  ", \"a\": " + tekst_calkowity(w.t.bok_a) + ", \"b\": " + tekst_calkowity(w.t.bok_b) +
                  ", \"c\": " + tekst_calkowity(w.t.bok_c) + ", " + wysokosc_json("hb", w.t.hb) + ", " +
                  wysokosc_json("hc", w.t.hc) + ", \"U\": " + tekst_calkowity(w.obwod) +
-                 ", \"F\": " + tekst_calkowity(w.pole) + "}";
+                 ", \"F\": " + tekst_calkowity(w.pole) + ", " + wlasnosci_json(w.w) + "}";
         wynik += i + 1 < wiersze.size() ? ",\n" : "\n";
     }
     return wynik + "]\n";
@@ -86,31 +114,8 @@ std::string json(const std::vector<WierszTabeli>& wiersze) {
 
 }  // namespace
 
-std::string blad_kolejnosci(const FiltrTabeli& f) {
-    if (f.od <= f.do_) return {};
-    return "--von " + std::to_string(f.od) + " liegt hinter --bis " + std::to_string(f.do_);
-}
-
-std::vector<WierszTabeli> wiersze_tabeli(const Stan& s, const FiltrTabeli& f) {
-    std::vector<WierszTabeli> wynik;
-    const int32_t od = std::max(f.od, 1);
-    const int32_t do_ = std::min(f.do_, LICZBA_TROJKATOW);
-    for (int32_t nr = od; nr <= do_; ++nr) {
-        const auto k = static_cast<size_t>(nr - 1);
-        WierszTabeli w{nr, s.bok_a1[k], s.bok_a2[k], s.wys_ha[k], oblicz_trojkat(s.bok_a1[k], s.bok_a2[k], s.wys_ha[k]),
-                       0, 0};
-        w.obwod = int64_t{w.t.bok_a} + w.t.bok_b + w.t.bok_c;
-        w.pole = static_cast<int64_t>(w.t.pole);
-        if (f.bok && *f.bok != w.t.bok_a && *f.bok != w.t.bok_b && *f.bok != w.t.bok_c) continue;
-        if (f.ha && *f.ha != w.ha) continue;
-        if (f.cale_wysokosci && (w.t.hb.licznik != 0 || w.t.hc.licznik != 0)) continue;
-        wynik.push_back(w);
-    }
-    return wynik;
-}
-
-std::string tabela_katalogu(const Stan& s, FormatTabeli format, const FiltrTabeli& f) {
-    const std::vector<WierszTabeli> wiersze = wiersze_tabeli(s, f);
+std::string tabela_katalogu(const Stan& s, FormatTabeli format, const FiltrTabeli& f, Porzadek p) {
+    const std::vector<WierszTabeli> wiersze = wiersze_tabeli(s, f, p);
     switch (format) {
         case FormatTabeli::csv: return csv(wiersze);
         case FormatTabeli::json: return json(wiersze);
