@@ -4,7 +4,6 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
-#include <random>
 #include <thread>
 
 #include "zapis/zapis_atomowy_system.h"
@@ -15,13 +14,19 @@ namespace zapis_atomowy {
 
 std::string losowy_przyrostek() {
     static constexpr char ZNAKI[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    // The system's random source: a sequence seeded from the time or the
-    // process number could be foretold by whoever plants a link. Opened once:
-    // a batch asks for thousands of names.
-    thread_local std::random_device los;
-    std::uniform_int_distribution<std::size_t> znak(0, sizeof ZNAKI - 2);
+    constexpr unsigned LICZBA_ZNAKOW = sizeof ZNAKI - 1;
+    // Bytes from the system's random source: a sequence seeded from the time
+    // or the process number could be foretold by whoever plants a link. A
+    // byte at or above the last whole multiple of the alphabet is passed
+    // over, so that every letter is as likely.
+    constexpr unsigned GRANICA = 256 / LICZBA_ZNAKOW * LICZBA_ZNAKOW;
     std::string przyrostek(".");
-    for (int i = 0; i < 8; ++i) przyrostek += ZNAKI[znak(los)];
+    unsigned char bajty[16];
+    while (przyrostek.size() < 9) {
+        losowe_bajty(bajty, sizeof bajty);
+        for (const unsigned char b : bajty)
+            if (b < GRANICA && przyrostek.size() < 9) przyrostek += ZNAKI[b % LICZBA_ZNAKOW];
+    }
     return przyrostek;
 }
 
