@@ -93,8 +93,8 @@ struct ZapisWsadowy::Pisarz {
         std::string nazwa, tresc;
     };
 
-    Pisarz(zapis_atomowy::Wsad& wsad, std::vector<BladZapisu>& bledy, const std::vector<std::string>& cele)
-        : watek([this, &wsad, &bledy, &cele] { pracuj(wsad, bledy, cele); }) {}
+    Pisarz(zapis_atomowy::Wsad& wsad, std::vector<BladZapisu>& bledy, const std::string& folder)
+        : watek([this, &wsad, &bledy, &folder] { pracuj(wsad, bledy, folder); }) {}
     ~Pisarz() { zatrzymaj(); }
 
     void dodaj(Plik plik) {
@@ -115,7 +115,7 @@ struct ZapisWsadowy::Pisarz {
         if (watek.joinable()) watek.join();
     }
 
-    void pracuj(zapis_atomowy::Wsad& wsad, std::vector<BladZapisu>& bledy, const std::vector<std::string>& cele) {
+    void pracuj(zapis_atomowy::Wsad& wsad, std::vector<BladZapisu>& bledy, const std::string& folder) {
         zapis_atomowy::watek_pisarza();
         for (;;) {
             Plik plik;
@@ -127,10 +127,12 @@ struct ZapisWsadowy::Pisarz {
                 kolejka.pop_front();
             }
             const std::optional<std::string> przyczyna = wsad.przygotuj(plik.nazwa, plik.tresc, false);
+            if (!przyczyna) continue;
+            BladZapisu blad = komunikat(sciezka_celu(folder, plik.nazwa), *przyczyna);
             // The caller reads the messages only after zatrzymaj(), and grows
-            // both vectors only under the lock before handing a file over.
+            // the vector only under the lock before handing a file over.
             const std::lock_guard blokada(mutex);
-            if (przyczyna) bledy[plik.numer] = komunikat(cele[plik.numer], *przyczyna);
+            bledy[plik.numer] = std::move(blad);
         }
     }
 
@@ -143,20 +145,20 @@ struct ZapisWsadowy::Pisarz {
 
 ZapisWsadowy::ZapisWsadowy(const std::string& folder)
     : folder_(folder), wsad_(std::make_unique<zapis_atomowy::Wsad>(folder)) {
-    pisarz_ = std::make_unique<Pisarz>(*wsad_, bledy_, cele_);
+    pisarz_ = std::make_unique<Pisarz>(*wsad_, bledy_, folder_);
 }
 
 ZapisWsadowy::~ZapisWsadowy() { pisarz_.reset(); }
 
-void ZapisWsadowy::dodaj(const std::string& nazwa, std::string_view tresc) {
+void ZapisWsadowy::dodaj(std::string nazwa, std::string tresc) {
     std::size_t numer = 0;
+    nazwy_.push_back(nazwa);
     {
         const std::lock_guard blokada(pisarz_->mutex);
         numer = bledy_.size();
-        cele_.push_back(sciezka_celu(folder_, nazwa).string());
         bledy_.emplace_back();
     }
-    pisarz_->dodaj({numer, nazwa, std::string(tresc)});
+    pisarz_->dodaj({numer, std::move(nazwa), std::move(tresc)});
 }
 
 std::vector<BladZapisu> ZapisWsadowy::zakoncz() {
@@ -172,7 +174,7 @@ std::vector<BladZapisu> ZapisWsadowy::zakoncz() {
             przyczyna = wsad_->zamien(i);
         }
         if (przyczyna) {
-            bledy_[i] = komunikat(cele_[i], *przyczyna);
+            bledy_[i] = komunikat(sciezka_celu(folder_, nazwy_[i]), *przyczyna);
         } else {
             przemianowane = true;
         }
