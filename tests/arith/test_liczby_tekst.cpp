@@ -156,6 +156,13 @@ const PrzypadekRzeczywisty PRZYPADKI_RZECZYWISTE[] = {
     {"Pole84", 84.0, "84"},
     {"Zaokraglenie", 2.0 / 3.0, "0.666667"},
     {"Minus3Przez2", -1.5, "-1.5"},
+    // Whole numbers as digits up to six of them, not past them, not -0 as 0.
+    {"SzescDziewiatek", 999999.0, "999999"},
+    {"MinusSzescCyfr", -123456.0, "-123456"},
+    {"Milion", 1e6, "1e+06"},
+    {"MinusZero", -0.0, "-0"},
+    {"Polowka", -0.5, "-0.5"},
+    {"NieLiczba", std::numeric_limits<double>::quiet_NaN(), "nan"},
 };
 
 class TekstRzeczywisty : public ::testing::TestWithParam<PrzypadekRzeczywisty> {};
@@ -172,6 +179,46 @@ INSTANTIATE_TEST_SUITE_P(Formy, TekstRzeczywisty, ::testing::ValuesIn(PRZYPADKI_
                                  if (z == ' ') z = '_';
                              return n;
                          });
+
+// Label places: one decimal, rounded as printf's %.1f rounds the exact
+// binary value, halves and whole numbers at any size, no grouping.
+const PrzypadekRzeczywisty PRZYPADKI_JEDNEGO_MIEJSCA[] = {
+    {"Calkowita", 3.0, "3.0"},
+    {"MinusPolowka", -7.5, "-7.5"},
+    {"MinusPolMniejszeOdJednego", -0.5, "-0.5"},
+    {"Zero", 0.0, "0.0"},
+    {"MinusZero", -0.0, "-0.0"},
+    {"CwiercWDolDoParzystej", 0.25, "0.2"},
+    {"TrzyCwierciWGoreDoParzystej", 0.75, "0.8"},
+    {"BinarnieNadPolowa", 0.05, "0.1"},
+    {"BinarniePodPolowa", 0.15, "0.1"},
+    {"Trzecia", -1.0 / 3.0, "-0.3"},
+    {"GranicaPolowek", 999999999999999.5, "999999999999999.5"},
+    {"ZaGranica", 1e15, "1000000000000000.0"},
+    {"Duza", 1e20, "100000000000000000000.0"},
+    {"Nieskonczonosc", -std::numeric_limits<double>::infinity(), "-inf"},
+};
+
+class JednoMiejsce : public ::testing::TestWithParam<PrzypadekRzeczywisty> {};
+
+TEST_P(JednoMiejsce, JakPrintf) {
+    const auto& p = GetParam();
+    std::string t = "x=";
+    dreiecke::dopisz_jedno_miejsce(t, p.v);
+    EXPECT_EQ(t, std::string("x=") + p.tekst);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formy, JednoMiejsce, ::testing::ValuesIn(PRZYPADKI_JEDNEGO_MIEJSCA),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
+
+// The pieces of a line are appended to what stands, each in its form.
+TEST(Dopisz, CzesciPoKolei) {
+    std::string t = "<P";
+    dreiecke::dopisz(t, " x=\"", dreiecke::Rzeczywista{-13.0 / 3.0}, '"', std::string(" y=\""),
+                     dreiecke::JednoMiejsce{2.0}, "\" n=\"", dreiecke::Calkowita{-42}, "\" d=\"",
+                     dreiecke::Dokladna{0.1}, "\"/>");
+    EXPECT_EQ(t, "<P x=\"-4.33333\" y=\"2.0\" n=\"-42\" d=\"0.1\"/>");
+}
 
 // A German numeric locale, where the runtime has one; restores the previous
 // locales when it goes.
