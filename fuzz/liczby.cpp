@@ -113,11 +113,15 @@ void sprawdz_teksty(const Wejscie& w) {
         char printf_g[64], printf_f[400];
         std::snprintf(printf_g, sizeof printf_g, "%g", v);
         std::snprintf(printf_f, sizeof printf_f, "%.1f", v);
-        std::string g, f;
+        char najkrotszy[64];
+        *std::to_chars(najkrotszy, najkrotszy + sizeof najkrotszy - 1, v).ptr = '\0';
+        std::string g, f, d;
         dreiecke::dopisz_rzeczywisty(g, v);
         dreiecke::dopisz_jedno_miejsce(f, v);
+        dreiecke::dopisz_dokladnie(d, v);
         if (g != printf_g) blad("dopisz_rzeczywisty differs from %g", w);
         if (f != printf_f) blad("dopisz_jedno_miejsce differs from %.1f", w);
+        if (d != najkrotszy) blad("dopisz_dokladnie differs from the shortest to_chars", w);
     }
 
     // File names carry the digits of 1..999 and nothing else.

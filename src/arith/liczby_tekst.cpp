@@ -42,13 +42,12 @@ void dopisz_z_to_chars(std::string& cel, Sposob... sposob) {
     cel.append(buf, wynik.ptr);
 }
 
-// A whole number of halves below 10^15, no negative zero: the most places of a
-// construction, written from their digits. to_chars with a precision costs
-// some hundred instructions a number, the digits a few dozen; the text is
-// the same.
-bool w_polowkach(double v) {
-    return std::fabs(v) < 1e15 && v + v == std::trunc(v + v) && (v != 0 || !std::signbit(v));
-}
+// Whole numbers and halves below 10^5, no negative zero: the most places of
+// a construction. Each form below writes them as their digits, so they are
+// written from the digits: to_chars costs some hundreds of instructions a
+// number, the digits a few dozen; the text is the same.
+bool w_polowkach(double v) { return std::fabs(v) < 1e5 && v + v == std::trunc(v + v) && (v != 0 || !std::signbit(v)); }
+bool calkowita(double v) { return w_polowkach(v) && v == std::trunc(v); }
 
 }  // namespace
 
@@ -57,7 +56,7 @@ void dopisz_calkowity(std::string& cel, int64_t v) { dopisz_z_to_chars(cel, v); 
 // to_chars with a precision behaves as printf's %g in the C locale, which
 // writes a whole number of up to six digits as its digits.
 void dopisz_rzeczywisty(std::string& cel, double v) {
-    if (w_polowkach(v) && v == std::trunc(v) && std::fabs(v) < 1e6) return dopisz_calkowity(cel, static_cast<int64_t>(v));
+    if (calkowita(v)) return dopisz_calkowity(cel, static_cast<int64_t>(v));
     dopisz_z_to_chars(cel, v, std::chars_format::general, 6);
 }
 
@@ -70,7 +69,12 @@ void dopisz_jedno_miejsce(std::string& cel, double v) {
     cel += m == std::trunc(m) ? ".0" : ".5";
 }
 
-void dopisz_dokladnie(std::string& cel, double v) { dopisz_z_to_chars(cel, v); }
+// The shortest form is the fixed one where that is no longer than the
+// scientific ("1e+05" from 100000 on).
+void dopisz_dokladnie(std::string& cel, double v) {
+    if (calkowita(v)) return dopisz_calkowity(cel, static_cast<int64_t>(v));
+    dopisz_z_to_chars(cel, v);
+}
 
 std::string tekst_calkowity(int64_t v) {
     std::string t;

@@ -22,7 +22,11 @@ Dokladna y_svg(double y) { return dokladnie(-y); }   // SVG's y axis points down
 
 class Svg {
 public:
-    explicit Svg(const Rozmieszczenie& r) : r_(r), m_(r.mm_na_jednostke) {}
+    explicit Svg(const Rozmieszczenie& r) : r_(r), m_(r.mm_na_jednostke) {
+        dopisz(promien_, krotko(SVG_PROMIEN_MM / m_));
+        dopisz(grubosc_, krotko(SVG_GRUBOSC_MM / m_));
+        dopisz(grubosc_kata_, krotko(SVG_GRUBOSC_MM / 2 / m_));
+    }
 
     std::string tekst() {
         const double w = r_.szerokosc_mm / m_;
@@ -45,16 +49,16 @@ public:
 
     void operator()(const Kropka& p) {
         dopisz(t_, "<circle id=\"", Xml{p.nazwa}, "\" cx=\"", x_svg(p.x), "\" cy=\"", y_svg(p.y), "\" r=\"",
-               krotko(SVG_PROMIEN_MM / m_), "\" stroke=\"none\" fill=\"black\"/>\n");
+               promien_, "\" stroke=\"none\" fill=\"black\"/>\n");
     }
     void operator()(const Linia& o) {
         dopisz(t_, "<line id=\"", Xml{o.nazwa}, "\" x1=\"", x_svg(o.x1), "\" y1=\"", y_svg(o.y1), "\" x2=\"",
-               x_svg(o.x2), "\" y2=\"", y_svg(o.y2), "\" stroke-width=\"", krotko(SVG_GRUBOSC_MM / m_), "\"/>\n");
+               x_svg(o.x2), "\" y2=\"", y_svg(o.y2), "\" stroke-width=\"", grubosc_, "\"/>\n");
     }
     void operator()(const ZnakKata& k) {
         dopisz(t_, "<polyline id=\"", Xml{k.nazwa}, "\" points=\"", x_svg(k.x[0]), ',', y_svg(k.y[0]), ' ',
                x_svg(k.x[1]), ',', y_svg(k.y[1]), ' ', x_svg(k.x[2]), ',', y_svg(k.y[2]),
-               "\" fill=\"none\" stroke-width=\"", krotko(SVG_GRUBOSC_MM / 2 / m_), "\"/>\n");
+               "\" fill=\"none\" stroke-width=\"", grubosc_kata_, "\"/>\n");
     }
 
 private:
@@ -68,6 +72,7 @@ private:
 
     const Rozmieszczenie& r_;
     const double m_;   // millimetres per unit
+    std::string promien_, grubosc_, grubosc_kata_;   // the same in every dot, segment, mark
     std::string t_;
 };
 

@@ -157,6 +157,7 @@ const PrzypadekRzeczywisty PRZYPADKI_RZECZYWISTE[] = {
     {"Zaokraglenie", 2.0 / 3.0, "0.666667"},
     {"Minus3Przez2", -1.5, "-1.5"},
     // Whole numbers as digits up to six of them, not past them, not -0 as 0.
+    {"PiecDziewiatek", 99999.0, "99999"},
     {"SzescDziewiatek", 999999.0, "999999"},
     {"MinusSzescCyfr", -123456.0, "-123456"},
     {"Milion", 1e6, "1e+06"},
@@ -193,8 +194,9 @@ const PrzypadekRzeczywisty PRZYPADKI_JEDNEGO_MIEJSCA[] = {
     {"BinarnieNadPolowa", 0.05, "0.1"},
     {"BinarniePodPolowa", 0.15, "0.1"},
     {"Trzecia", -1.0 / 3.0, "-0.3"},
-    {"GranicaPolowek", 999999999999999.5, "999999999999999.5"},
-    {"ZaGranica", 1e15, "1000000000000000.0"},
+    {"PrzedGranica", -99999.5, "-99999.5"},
+    {"ZaGranica", 100000.5, "100000.5"},
+    {"BardzoDuza", 1e15, "1000000000000000.0"},
     {"Duza", 1e20, "100000000000000000000.0"},
     {"Nieskonczonosc", -std::numeric_limits<double>::infinity(), "-inf"},
 };
@@ -209,6 +211,32 @@ TEST_P(JednoMiejsce, JakPrintf) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formy, JednoMiejsce, ::testing::ValuesIn(PRZYPADKI_JEDNEGO_MIEJSCA),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
+
+// Coordinates of the pictures: the shortest text that reads back as the
+// same double, in fixed notation unless the scientific one is shorter.
+const PrzypadekRzeczywisty PRZYPADKI_DOKLADNE[] = {
+    {"MinusTrzy", -3.0, "-3"},
+    {"Zero", 0.0, "0"},
+    {"MinusZero", -0.0, "-0"},
+    {"DziesiecTysiecyRemis", 10000.0, "10000"},
+    {"PiecCyfr", -99999.0, "-99999"},
+    {"StoTysiecyKrocejWykladniczo", 100000.0, "1e+05"},
+    {"Polowka", 2.5, "2.5"},
+    {"Dziesiata", 0.1, "0.1"},
+    {"Trzecia", 1.0 / 3.0, "0.3333333333333333"},
+};
+
+class Dokladnie : public ::testing::TestWithParam<PrzypadekRzeczywisty> {};
+
+TEST_P(Dokladnie, NajkrotszyOdczytywalny) {
+    const auto& p = GetParam();
+    std::string t = "x=";
+    dreiecke::dopisz_dokladnie(t, p.v);
+    EXPECT_EQ(t, std::string("x=") + p.tekst);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formy, Dokladnie, ::testing::ValuesIn(PRZYPADKI_DOKLADNE),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
 // The pieces of a line are appended to what stands, each in its form.
