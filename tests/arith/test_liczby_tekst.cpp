@@ -181,62 +181,61 @@ INSTANTIATE_TEST_SUITE_P(Formy, TekstRzeczywisty, ::testing::ValuesIn(PRZYPADKI_
                              return n;
                          });
 
-// Label places: one decimal, rounded as printf's %.1f rounds the exact
-// binary value, halves and whole numbers at any size, no grouping.
-const PrzypadekRzeczywisty PRZYPADKI_JEDNEGO_MIEJSCA[] = {
-    {"Calkowita", 3.0, "3.0"},
-    {"MinusPolowka", -7.5, "-7.5"},
-    {"MinusPolMniejszeOdJednego", -0.5, "-0.5"},
-    {"Zero", 0.0, "0.0"},
-    {"MinusZero", -0.0, "-0.0"},
-    {"CwiercWDolDoParzystej", 0.25, "0.2"},
-    {"TrzyCwierciWGoreDoParzystej", 0.75, "0.8"},
-    {"BinarnieNadPolowa", 0.05, "0.1"},
-    {"BinarniePodPolowa", 0.15, "0.1"},
-    {"Trzecia", -1.0 / 3.0, "-0.3"},
-    {"PrzedGranica", -99999.5, "-99999.5"},
-    {"ZaGranica", 100000.5, "100000.5"},
-    {"BardzoDuza", 1e15, "1000000000000000.0"},
-    {"Duza", 1e20, "100000000000000000000.0"},
-    {"Nieskonczonosc", -std::numeric_limits<double>::infinity(), "-inf"},
+// The forms the files append where they are built, each after the text
+// already there. Label places: one decimal, rounded as printf's %.1f rounds
+// the exact binary value, no grouping. Coordinates of the pictures: the
+// shortest text that reads back as the same double, in fixed notation unless
+// the scientific one is shorter. Whole numbers and halves are written from
+// their digits up to 10^5, by to_chars beyond.
+struct PrzypadekFormy {
+    const char* nazwa;
+    void (*forma)(std::string&, double);
+    double v;
+    const char* tekst;
 };
 
-class JednoMiejsce : public ::testing::TestWithParam<PrzypadekRzeczywisty> {};
+std::ostream& operator<<(std::ostream& os, const PrzypadekFormy& p) { return os << p.nazwa; }
 
-TEST_P(JednoMiejsce, JakPrintf) {
+using dreiecke::dopisz_dokladnie;
+using dreiecke::dopisz_jedno_miejsce;
+
+const PrzypadekFormy PRZYPADKI_FORM[] = {
+    {"JednoMiejsceCalkowita", dopisz_jedno_miejsce, 3.0, "3.0"},
+    {"JednoMiejsceMinusPolowka", dopisz_jedno_miejsce, -7.5, "-7.5"},
+    {"JednoMiejsceMinusPolMniejszeOdJednego", dopisz_jedno_miejsce, -0.5, "-0.5"},
+    {"JednoMiejsceZero", dopisz_jedno_miejsce, 0.0, "0.0"},
+    {"JednoMiejsceMinusZero", dopisz_jedno_miejsce, -0.0, "-0.0"},
+    {"JednoMiejsceCwiercWDolDoParzystej", dopisz_jedno_miejsce, 0.25, "0.2"},
+    {"JednoMiejsceTrzyCwierciWGoreDoParzystej", dopisz_jedno_miejsce, 0.75, "0.8"},
+    {"JednoMiejsceBinarnieNadPolowa", dopisz_jedno_miejsce, 0.05, "0.1"},
+    {"JednoMiejsceBinarniePodPolowa", dopisz_jedno_miejsce, 0.15, "0.1"},
+    {"JednoMiejsceTrzecia", dopisz_jedno_miejsce, -1.0 / 3.0, "-0.3"},
+    {"JednoMiejscePrzedGranica", dopisz_jedno_miejsce, -99999.5, "-99999.5"},
+    {"JednoMiejsceZaGranica", dopisz_jedno_miejsce, 100000.5, "100000.5"},
+    {"JednoMiejsceBardzoDuza", dopisz_jedno_miejsce, 1e15, "1000000000000000.0"},
+    {"JednoMiejsceDuza", dopisz_jedno_miejsce, 1e20, "100000000000000000000.0"},
+    {"JednoMiejsceNieskonczonosc", dopisz_jedno_miejsce, -std::numeric_limits<double>::infinity(), "-inf"},
+    {"DokladnieMinusTrzy", dopisz_dokladnie, -3.0, "-3"},
+    {"DokladnieZero", dopisz_dokladnie, 0.0, "0"},
+    {"DokladnieMinusZero", dopisz_dokladnie, -0.0, "-0"},
+    {"DokladnieDziesiecTysiecyRemis", dopisz_dokladnie, 10000.0, "10000"},
+    {"DokladniePiecCyfr", dopisz_dokladnie, -99999.0, "-99999"},
+    {"DokladnieStoTysiecyKrocejWykladniczo", dopisz_dokladnie, 100000.0, "1e+05"},
+    {"DokladniePolowka", dopisz_dokladnie, 2.5, "2.5"},
+    {"DokladnieDziesiata", dopisz_dokladnie, 0.1, "0.1"},
+    {"DokladnieTrzecia", dopisz_dokladnie, 1.0 / 3.0, "0.3333333333333333"},
+};
+
+class FormaPliku : public ::testing::TestWithParam<PrzypadekFormy> {};
+
+TEST_P(FormaPliku, DopisanaZaTekstem) {
     const auto& p = GetParam();
     std::string t = "x=";
-    dreiecke::dopisz_jedno_miejsce(t, p.v);
+    p.forma(t, p.v);
     EXPECT_EQ(t, std::string("x=") + p.tekst);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formy, JednoMiejsce, ::testing::ValuesIn(PRZYPADKI_JEDNEGO_MIEJSCA),
-                         [](const auto& info) { return std::string(info.param.nazwa); });
-
-// Coordinates of the pictures: the shortest text that reads back as the
-// same double, in fixed notation unless the scientific one is shorter.
-const PrzypadekRzeczywisty PRZYPADKI_DOKLADNE[] = {
-    {"MinusTrzy", -3.0, "-3"},
-    {"Zero", 0.0, "0"},
-    {"MinusZero", -0.0, "-0"},
-    {"DziesiecTysiecyRemis", 10000.0, "10000"},
-    {"PiecCyfr", -99999.0, "-99999"},
-    {"StoTysiecyKrocejWykladniczo", 100000.0, "1e+05"},
-    {"Polowka", 2.5, "2.5"},
-    {"Dziesiata", 0.1, "0.1"},
-    {"Trzecia", 1.0 / 3.0, "0.3333333333333333"},
-};
-
-class Dokladnie : public ::testing::TestWithParam<PrzypadekRzeczywisty> {};
-
-TEST_P(Dokladnie, NajkrotszyOdczytywalny) {
-    const auto& p = GetParam();
-    std::string t = "x=";
-    dreiecke::dopisz_dokladnie(t, p.v);
-    EXPECT_EQ(t, std::string("x=") + p.tekst);
-}
-
-INSTANTIATE_TEST_SUITE_P(Formy, Dokladnie, ::testing::ValuesIn(PRZYPADKI_DOKLADNE),
+INSTANTIATE_TEST_SUITE_P(Formy, FormaPliku, ::testing::ValuesIn(PRZYPADKI_FORM),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
 // The pieces of a line are appended to what stands, each in its form.
