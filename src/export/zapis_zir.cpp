@@ -62,7 +62,7 @@ std::string jako_zir(const Konstrukcja& k) {
     // Room for the frame and a line of each element, so that the file grows
     // in place; a longer line costs one more allocation, no other bytes.
     tekst.reserve(std::string_view(RAMKA_POCZATEK).size() + std::string_view(RAMKA_KONIEC).size() +
-                  160 * k.elementy.size());
+                  96 * k.elementy.size());
     tekst = RAMKA_POCZATEK;
     Zir zir(tekst);
     for (const Element& e : k.elementy) std::visit(zir, e);
