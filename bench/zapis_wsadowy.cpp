@@ -1,7 +1,9 @@
 // The command line's `trapez` over all 973 triangles (2,919 construction
 // files) saved safely, against copying the same bytes into the same number
 // of files and syncing the file system once, in the same run. Goal: the
-// batch within twice the copy.
+// batch within twice the copy; TrapezWsadem's counter `krotnosc` is the
+// batch's time over the copy's, both measured in every round, one after the
+// other, so that a load on the machine weighs on both alike.
 //
 // Four measures: the batch (ZapisWsadowy, as `trapez` saves now), the same
 // files saved one by one (each with its own flushes, as the menus save), the
@@ -12,6 +14,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -56,39 +59,91 @@ void sprawdz(const Zapisane& pliki) {
         if (p.blad) throw std::runtime_error(*p.blad);
 }
 
-// Every timed round writes into a new, empty folder, as a first export into
-// a new target folder does; the old round's folder is removed and the file
-// system synced with the clock stopped, so that neither bleeds into the next.
+// A new, empty folder, as a first export into a new target folder is; the
+// old one is removed and the file system synced, so that neither bleeds into
+// the next measure.
 class Rundy {
 public:
-    explicit Rundy(benchmark::State& stan) : stan_(stan) {}
     const fs::path& nowy_folder() {
-        stan_.PauseTiming();
         folder_.reset();
         folder_ = std::make_unique<bench::FolderRoboczy>(baza_folderow());
         const int fd = ::open(folder_->sciezka().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         ::syncfs(fd);
         ::close(fd);
-        stan_.ResumeTiming();
         return folder_->sciezka();
     }
 
 private:
-    benchmark::State& stan_;
     std::unique_ptr<bench::FolderRoboczy> folder_;
 };
+
+// The same, with the clock of the round stopped meanwhile.
+const fs::path& nowy_folder(benchmark::State& stan, Rundy& rundy) {
+    stan.PauseTiming();
+    const fs::path& folder = rundy.nowy_folder();
+    stan.ResumeTiming();
+    return folder;
+}
+
+// The bytes of the batch's files, read once from a batch.
+using Kopia = std::vector<std::pair<std::string, std::string>>;
+
+Kopia pliki_wsadu() {
+    const bench::FolderRoboczy zrodlo(baza_folderow());
+    Stan s = stan_do(zrodlo.sciezka());
+    sprawdz(eksportuj_grupy(s, wszystkie_grupy()));
+    Kopia pliki;
+    for (const fs::directory_entry& e : fs::directory_iterator(zrodlo.sciezka())) {
+        std::string tresc;
+        const int fd = ::open(e.path().c_str(), O_RDONLY | O_CLOEXEC);
+        char bufor[65536];
+        for (ssize_t n; (n = ::read(fd, bufor, sizeof bufor)) > 0;) tresc.append(bufor, static_cast<std::size_t>(n));
+        ::close(fd);
+        pliki.emplace_back(e.path().filename().string(), std::move(tresc));
+    }
+    return pliki;
+}
+
+// The floor: the files written as a plain copy does (create, write, close)
+// into cel, and the file system synced once.
+void kopiuj(const Kopia& pliki, const fs::path& cel) {
+    for (const auto& [nazwa, tresc] : pliki) {
+        const int fd = ::open((cel / nazwa).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0 || ::write(fd, tresc.data(), tresc.size()) != static_cast<ssize_t>(tresc.size()))
+            throw std::runtime_error("copy failed");
+        ::close(fd);
+    }
+    const int folder = ::open(cel.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::syncfs(folder);
+    ::close(folder);
+}
+
+using Zegar = std::chrono::steady_clock;
+double sekundy_od(Zegar::time_point od) { return std::chrono::duration<double>(Zegar::now() - od).count(); }
 
 void TrapezWsadem(benchmark::State& stan) {
     Stan s = stan_do({});
     const std::vector<Grupa> grupy = wszystkie_grupy();
-    Rundy rundy(stan);
+    const Kopia kopia = pliki_wsadu();
+    Rundy rundy;
+    double wsad = 0, podloga = 0;
     for (auto _ : stan) {
-        s.folder_zapisu = rundy.nowy_folder().string();
+        s.folder_zapisu = nowy_folder(stan, rundy).string();
+        const Zegar::time_point start = Zegar::now();
         sprawdz(eksportuj_grupy(s, grupy));
+        wsad += sekundy_od(start);
+        stan.PauseTiming();
+        const fs::path& cel = rundy.nowy_folder();
+        const Zegar::time_point start_kopii = Zegar::now();
+        kopiuj(kopia, cel);
+        podloga += sekundy_od(start_kopii);
+        stan.ResumeTiming();
     }
     stan.counters["pliki"] = 3.0 * LICZBA_TROJKATOW;
+    stan.counters["podloga_ms"] = 1000 * podloga / static_cast<double>(stan.iterations());
+    stan.counters["krotnosc"] = wsad / podloga;
 }
-BENCHMARK(TrapezWsadem)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(TrapezWsadem)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 // The part of the batch that is no saving: the contents of the 2,919 files,
 // built as the writers build them.
@@ -110,9 +165,9 @@ BENCHMARK(TrapezTylkoTresci)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 void TrapezPojedynczo(benchmark::State& stan) {
     Stan s = stan_do({});
     const std::vector<Grupa> grupy = wszystkie_grupy();
-    Rundy rundy(stan);
+    Rundy rundy;
     for (auto _ : stan) {
-        s.folder_zapisu = rundy.nowy_folder().string();
+        s.folder_zapisu = nowy_folder(stan, rundy).string();
         Zapisane wszystkie;
         for (const Grupa& g : grupy) {
             Zapisane pliki = eksportuj_jeden(s, g.n, g.g);
@@ -124,34 +179,11 @@ void TrapezPojedynczo(benchmark::State& stan) {
 }
 BENCHMARK(TrapezPojedynczo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
-// The same files' bytes, read once from a batch, then written as a plain
-// copy does (create, write, close) and the file system synced once.
+// The floor alone: the same files' bytes copied and the file system synced once.
 void KopiaISync(benchmark::State& stan) {
-    const bench::FolderRoboczy zrodlo(baza_folderow());
-    Stan s = stan_do(zrodlo.sciezka());
-    sprawdz(eksportuj_grupy(s, wszystkie_grupy()));
-    std::vector<std::pair<std::string, std::string>> pliki;
-    for (const fs::directory_entry& e : fs::directory_iterator(zrodlo.sciezka())) {
-        std::string tresc;
-        const int fd = ::open(e.path().c_str(), O_RDONLY | O_CLOEXEC);
-        char bufor[65536];
-        for (ssize_t n; (n = ::read(fd, bufor, sizeof bufor)) > 0;) tresc.append(bufor, static_cast<std::size_t>(n));
-        ::close(fd);
-        pliki.emplace_back(e.path().filename().string(), std::move(tresc));
-    }
-    Rundy rundy(stan);
-    for (auto _ : stan) {
-        const fs::path& cel = rundy.nowy_folder();
-        for (const auto& [nazwa, tresc] : pliki) {
-            const int fd = ::open((cel / nazwa).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-            if (fd < 0 || ::write(fd, tresc.data(), tresc.size()) != static_cast<ssize_t>(tresc.size()))
-                throw std::runtime_error("copy failed");
-            ::close(fd);
-        }
-        const int folder = ::open(cel.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        ::syncfs(folder);
-        ::close(folder);
-    }
+    const Kopia pliki = pliki_wsadu();
+    Rundy rundy;
+    for (auto _ : stan) kopiuj(pliki, nowy_folder(stan, rundy));
     stan.counters["pliki"] = static_cast<double>(pliki.size());
 }
 BENCHMARK(KopiaISync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

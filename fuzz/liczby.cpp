@@ -1,8 +1,8 @@
 // The arithmetic floor over any 32-bit values: the derivation of a triangle,
 // the reduction of fractions and the text of numbers. Besides the sanitizers'
 // checks, each result must keep what the screens rely on: a reduced proper
-// fraction that still equals the height, and a text that reads back as the
-// number it was made from.
+// fraction that still equals the height, a text that reads back as the
+// number it was made from, and the construction files' forms as printf's.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -104,6 +104,24 @@ void sprawdz_teksty(const Wejscie& w) {
             blad("tekst_rzeczywisty does not read back", w);
         // Six significant digits: within half a unit of the sixth digit.
         if (std::fabs(odczytana - w.rzeczywista) > 5e-6 * std::fabs(w.rzeczywista)) blad("tekst_rzeczywisty's value", w);
+    }
+
+    // The forms of the construction files are printf's in the C locale, the
+    // whole numbers and halves written from their digits too; the nearest
+    // half of the input reaches those.
+    for (const double v : {w.rzeczywista, std::round(w.rzeczywista * 2) / 2}) {
+        char printf_g[64], printf_f[400];
+        std::snprintf(printf_g, sizeof printf_g, "%g", v);
+        std::snprintf(printf_f, sizeof printf_f, "%.1f", v);
+        char najkrotszy[64];
+        *std::to_chars(najkrotszy, najkrotszy + sizeof najkrotszy - 1, v).ptr = '\0';
+        std::string g, f, d;
+        dreiecke::dopisz_rzeczywisty(g, v);
+        dreiecke::dopisz_jedno_miejsce(f, v);
+        dreiecke::dopisz_dokladnie(d, v);
+        if (g != printf_g) blad("dopisz_rzeczywisty differs from %g", w);
+        if (f != printf_f) blad("dopisz_jedno_miejsce differs from %.1f", w);
+        if (d != najkrotszy) blad("dopisz_dokladnie differs from the shortest to_chars", w);
     }
 
     // File names carry the digits of 1..999 and nothing else.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace dreiecke {
 
@@ -30,25 +31,71 @@ void zamiana_liczby_na_tekst(Stan& s, int32_t n) {
     }
 }
 
+namespace {
+
+// The text of to_chars into a buffer, appended to cel. The buffer holds the
+// longest, a double's 309 integer digits in fixed notation.
+template <typename... Sposob>
+void dopisz_z_to_chars(std::string& cel, Sposob... sposob) {
+    char buf[std::numeric_limits<double>::max_exponent10 + 32];
+    const auto wynik = std::to_chars(buf, buf + sizeof buf, sposob...);
+    cel.append(buf, wynik.ptr);
+}
+
+// Whole numbers and halves below 10^5, no negative zero: the most places of
+// a construction. Each form below writes them as their digits, so they are
+// written from the digits: to_chars costs some hundreds of instructions a
+// number, the digits a few dozen; the text is the same.
+bool w_polowkach(double v) { return std::fabs(v) < 1e5 && v + v == std::trunc(v + v) && (v != 0 || !std::signbit(v)); }
+bool calkowita(double v) { return w_polowkach(v) && v == std::trunc(v); }
+
+}  // namespace
+
+void dopisz_calkowity(std::string& cel, int64_t v) { dopisz_z_to_chars(cel, v); }
+
+// to_chars with a precision behaves as printf's %g in the C locale, which
+// writes a whole number of up to six digits as its digits.
+void dopisz_rzeczywisty(std::string& cel, double v) {
+    if (calkowita(v)) return dopisz_calkowity(cel, static_cast<int64_t>(v));
+    dopisz_z_to_chars(cel, v, std::chars_format::general, 6);
+}
+
+// A half needs no rounding in one decimal.
+void dopisz_jedno_miejsce(std::string& cel, double v) {
+    if (!w_polowkach(v)) return dopisz_z_to_chars(cel, v, std::chars_format::fixed, 1);
+    if (v < 0) cel += '-';
+    const double m = std::fabs(v);
+    dopisz_calkowity(cel, static_cast<int64_t>(m));
+    cel += m == std::trunc(m) ? ".0" : ".5";
+}
+
+// The shortest form is the fixed one where that is no longer than the
+// scientific ("1e+05" from 100000 on).
+void dopisz_dokladnie(std::string& cel, double v) {
+    if (calkowita(v)) return dopisz_calkowity(cel, static_cast<int64_t>(v));
+    dopisz_z_to_chars(cel, v);
+}
+
 std::string tekst_calkowity(int64_t v) {
-    char buf[24];
-    const auto wynik = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, wynik.ptr);
+    std::string t;
+    dopisz_calkowity(t, v);
+    return t;
 }
 
 std::string tekst_rzeczywisty(double v) {
-    // to_chars with a precision behaves as printf's %g in the C locale.
-    char buf[32];
-    const auto wynik = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
-    return std::string(buf, wynik.ptr);
+    std::string t;
+    dopisz_rzeczywisty(t, v);
+    return t;
 }
 
 std::string tekst_ulamka(int32_t calosc, int32_t licznik, int32_t mianownik) {
     if (calosc == 0 && licznik == 0) return "0";
-    if (licznik == 0) return tekst_calkowity(calosc);
-    std::string ulamek = tekst_calkowity(licznik) + "/" + tekst_calkowity(mianownik);
-    if (calosc == 0) return ulamek;
-    return tekst_calkowity(calosc) + " " + ulamek;
+    std::string t;
+    if (calosc != 0 || licznik == 0) dopisz(t, Calkowita{calosc});
+    if (licznik == 0) return t;
+    if (calosc != 0) t += ' ';
+    dopisz(t, Calkowita{licznik}, '/', Calkowita{mianownik});
+    return t;
 }
 
 }  // namespace dreiecke

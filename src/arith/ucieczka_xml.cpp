@@ -43,6 +43,11 @@ bool sterujacy(uint32_t kod) { return (kod < 0x20 && kod != '\t' && kod != '\n')
 std::string ucieczka_xml(std::string_view t) {
     std::string w;
     w.reserve(t.size());
+    dopisz_ucieczke_xml(w, t);
+    return w;
+}
+
+void dopisz_ucieczke_xml(std::string& w, std::string_view t) {
     for (size_t i = 0; i < t.size();) {
         uint32_t kod = 0;
         const size_t n = dlugosc_znaku(t, i, kod);
@@ -60,7 +65,6 @@ std::string ucieczka_xml(std::string_view t) {
         }
         i += n;
     }
-    return w;
 }
 
 }  // namespace dreiecke

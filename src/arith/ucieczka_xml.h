@@ -11,5 +11,13 @@
 namespace dreiecke {
 
 std::string ucieczka_xml(std::string_view t);
+// The same appended to cel.
+void dopisz_ucieczke_xml(std::string& cel, std::string_view t);
+
+// A piece for dopisz() (arith/zlacz.h): t escaped.
+struct Xml {
+    std::string_view t;
+};
+inline void dopisz_czesc(std::string& cel, Xml x) { dopisz_ucieczke_xml(cel, x.t); }
 
 }  // namespace dreiecke

@@ -1,4 +1,5 @@
-// Text joined from pieces by appending, in one allocation.
+// Text joined from pieces by appending: a new string in one allocation, or
+// the pieces appended where a file is being built.
 #pragma once
 
 #include <string>
@@ -15,6 +16,18 @@ std::string zlacz(const Czesci&... czesci) {
     wynik.reserve((std::string_view(czesci).size() + ... + 0));
     (wynik.append(std::string_view(czesci)), ...);
     return wynik;
+}
+
+inline void dopisz_czesc(std::string& cel, std::string_view t) { cel.append(t); }
+inline void dopisz_czesc(std::string& cel, char c) { cel += c; }
+
+// Appends the pieces to cel in order, as a chain of + would join them, with
+// no strings between. A piece is a text or a character, or one of the number
+// forms of arith/liczby_tekst.h (Calkowita{v}, ...) or the escaped text of
+// arith/ucieczka_xml.h (Xml{t}), found by their own dopisz_czesc.
+template <typename... Czesci>
+void dopisz(std::string& cel, const Czesci&... czesci) {
+    (dopisz_czesc(cel, czesci), ...);
 }
 
 }  // namespace dreiecke

@@ -29,14 +29,14 @@ Zapisane w_jednym_wsadzie(Stan& s, const std::vector<Wybor>& wybory, Zbiory zbio
     Zapisane wynik;
     std::vector<std::size_t> we_wsadzie;   // where each file handed to the batch stands in wynik
     for (const Wybor& w : wybory) {
-        for (const Plik& p : zbiory(s, w)) {
+        for (Plik& p : zbiory(s, w)) {
             if (!p.blad.empty()) {
                 wynik.push_back(niezrobiony(s.folder_zapisu, p));
                 continue;
             }
-            wsad.dodaj(p.nazwa, p.tresc);
             we_wsadzie.push_back(wynik.size());
             wynik.push_back({sciezka_zapisu(s.folder_zapisu, p.nazwa), std::nullopt});
+            wsad.dodaj(std::move(p.nazwa), std::move(p.tresc));
         }
     }
     const std::vector<BladZapisu> wyniki = wsad.zakoncz();

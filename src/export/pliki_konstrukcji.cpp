@@ -29,7 +29,8 @@ std::string z_rozszerzeniem(const std::string& nazwa, const char* rozszerzenie) 
 
 // The .zir under nazwa_zbioru and, when asked for, its picture and its GeoGebra file.
 Pliki pliki(const Stan& s, const Konstrukcja& k) {
-    Pliki wynik{{s.nazwa_zbioru, rysunek::jako_zir(k), {}}};
+    Pliki wynik;   // filled in place: a list in braces would copy each file
+    wynik.push_back({s.nazwa_zbioru, rysunek::jako_zir(k), {}});
     if (s.rysunki) wynik.push_back({z_rozszerzeniem(s.nazwa_zbioru, ".svg"), rysunek::jako_svg(k), {}});
     if (s.geogebra) {
         std::optional<std::string> ggb = rysunek::jako_ggb(k);

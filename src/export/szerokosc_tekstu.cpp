@@ -1,16 +1,32 @@
 // Measuring text with the generated DejaVu Sans table (metryka_dejavu.cpp).
 #include <algorithm>
+#include <array>
 
 #include "export/metryka_dejavu.h"
 
 namespace dreiecke::rysunek::dejavu {
 
-double szerokosc_znaku(char32_t znak) {
+namespace {
+
+double z_tabeli(char32_t znak) {
     const Szerokosc* koniec = SZEROKOSCI + LICZBA_SZEROKOSCI;
     const Szerokosc* it =
         std::lower_bound(SZEROKOSCI, koniec, znak, [](const Szerokosc& s, char32_t z) { return s.znak < z; });
     if (it == koniec || it->znak != znak) return 1.0;
     return static_cast<double>(it->jednostki) / JEDNOSTKI_EM;
+}
+
+}  // namespace
+
+// ASCII, nearly every character of a label, looked up once; a picture
+// measures its labels again and again while it lays them out.
+double szerokosc_znaku(char32_t znak) {
+    static const std::array<double, 128> ASCII = [] {
+        std::array<double, 128> t{};
+        for (char32_t z = 0; z < t.size(); ++z) t[z] = z_tabeli(z);
+        return t;
+    }();
+    return znak < ASCII.size() ? ASCII[znak] : z_tabeli(znak);
 }
 
 double szerokosc_tekstu(std::string_view t) {

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <optional>
 
 namespace dreiecke::rysunek {
 
@@ -105,17 +104,17 @@ public:
         kropka(p);
     }
     void operator()(const Odcinek& o) {
-        const auto a = punkt(o.od);
-        const auto b = punkt(o.do_);
+        const Punkt* a = punkt(o.od);
+        const Punkt* b = punkt(o.do_);
         if (!a || !b) return;
         rysowane_.push_back(Linia{o.nazwa, a->x, a->y, b->x, b->y});
     }
     // The square sits in the corner at the vertex, along both legs; on a short
     // leg it shrinks so as to stay inside the figure.
     void operator()(const Kat& k) {
-        const auto w = punkt(k.wierzcholek);
-        const auto p = punkt(k.pierwszy);
-        const auto d = punkt(k.drugi);
+        const Punkt* w = punkt(k.wierzcholek);
+        const Punkt* p = punkt(k.pierwszy);
+        const Punkt* d = punkt(k.drugi);
         if (!w || !p || !d) return;
         const double ux = p->x - w->x, uy = p->y - w->y, vx = d->x - w->x, vy = d->y - w->y;
         const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
@@ -278,11 +277,12 @@ private:
     bool rysowany(const std::string& nazwa) const {
         return figury_[static_cast<size_t>(strona_punktu(nazwa))].rysowana();
     }
-    std::optional<Punkt> punkt(const std::string& nazwa) const {
+    // A drawn point with finite coordinates, else none.
+    const Punkt* punkt(const std::string& nazwa) const {
         const auto it = punkty_.find(nazwa);
-        if (it == punkty_.end() || !skonczony(it->second)) return std::nullopt;
-        if (std::find(osiowe_.begin(), osiowe_.end(), nazwa) == osiowe_.end() && !rysowany(nazwa)) return std::nullopt;
-        return it->second;
+        if (it == punkty_.end() || !skonczony(it->second)) return nullptr;
+        if (std::find(osiowe_.begin(), osiowe_.end(), nazwa) == osiowe_.end() && !rysowany(nazwa)) return nullptr;
+        return &it->second;
     }
     void kropka(const Punkt& p) { rysowane_.push_back(Kropka{p.nazwa, p.x, p.y}); }
 

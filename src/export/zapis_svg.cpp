@@ -1,6 +1,6 @@
 #include "export/zapis_svg.h"
 
-#include <charconv>
+#include <utility>
 #include <variant>
 
 #include "arith/liczby_tekst.h"
@@ -11,79 +11,69 @@ namespace dreiecke::rysunek {
 namespace {
 
 // Coordinates in full: the shortest text that reads back as the same double.
-std::string dokladnie(double v) {
-    if (v == 0) v = 0;   // no "-0"
-    char buf[32];
-    const auto wynik = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, wynik.ptr);
-}
+Dokladna dokladnie(double v) { return {v == 0 ? 0 : v}; }   // no "-0"
 
 // Sizes and places of the layout: six significant digits are far below a
 // printed hundredth of a millimetre.
-std::string krotko(double v) {
-    if (v == 0) v = 0;
-    return tekst_rzeczywisty(v);
-}
+Rzeczywista krotko(double v) { return {v == 0 ? 0 : v}; }
 
-std::string liczba_mm(double v) {
-    char buf[32];
-    const auto wynik = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1);
-    return std::string(buf, wynik.ptr);
-}
-
-std::string x_svg(double x) { return dokladnie(x); }
-std::string y_svg(double y) { return dokladnie(-y); }   // SVG's y axis points down
+Dokladna x_svg(double x) { return dokladnie(x); }
+Dokladna y_svg(double y) { return dokladnie(-y); }   // SVG's y axis points down
 
 class Svg {
 public:
-    explicit Svg(const Rozmieszczenie& r) : r_(r), m_(r.mm_na_jednostke) {}
+    explicit Svg(const Rozmieszczenie& r) : r_(r), m_(r.mm_na_jednostke) {
+        dopisz(promien_, krotko(SVG_PROMIEN_MM / m_));
+        dopisz(grubosc_, krotko(SVG_GRUBOSC_MM / m_));
+        dopisz(grubosc_kata_, krotko(SVG_GRUBOSC_MM / 2 / m_));
+    }
 
     std::string tekst() {
         const double w = r_.szerokosc_mm / m_;
         const double h = r_.wysokosc_mm / m_;
-        const std::string vb = krotko(r_.vx) + " " + krotko(r_.vy) + " " + krotko(w) + " " + krotko(h);
-        wynik_ = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                 "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-                 liczba_mm(r_.szerokosc_mm) + "mm\" height=\"" + liczba_mm(r_.wysokosc_mm) + "mm\" viewBox=\"" + vb +
-                 "\">\n";
-        wynik_ += "<rect x=\"" + krotko(r_.vx) + "\" y=\"" + krotko(r_.vy) + "\" width=\"" + krotko(w) +
-                  "\" height=\"" + krotko(h) + "\" fill=\"white\"/>\n";
-        wynik_ += "<g stroke=\"black\" stroke-linecap=\"round\" font-family=\"DejaVu Sans\">\n";
+        // Room for the page and a line of each piece, so that the file grows in place.
+        t_.reserve(512 + 192 * (r_.napisy.size() + r_.rysowane.size()));
+        dopisz(t_,
+               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"",
+               JednoMiejsce{r_.szerokosc_mm}, "mm\" height=\"", JednoMiejsce{r_.wysokosc_mm}, "mm\" viewBox=\"",
+               krotko(r_.vx), ' ', krotko(r_.vy), ' ', krotko(w), ' ', krotko(h), "\">\n");
+        dopisz(t_, "<rect x=\"", krotko(r_.vx), "\" y=\"", krotko(r_.vy), "\" width=\"", krotko(w), "\" height=\"",
+               krotko(h), "\" fill=\"white\"/>\n");
+        t_ += "<g stroke=\"black\" stroke-linecap=\"round\" font-family=\"DejaVu Sans\">\n";
         for (const Napis& n : r_.napisy) napis(n);
         for (const Rysowany& e : r_.rysowane) std::visit(*this, e);
-        wynik_ += "</g>\n</svg>\n";
-        return wynik_;
+        t_ += "</g>\n</svg>\n";
+        return std::move(t_);
     }
 
     void operator()(const Kropka& p) {
-        linia("<circle id=\"" + ucieczka_xml(p.nazwa) + "\" cx=\"" + x_svg(p.x) + "\" cy=\"" + y_svg(p.y) + "\" r=\"" +
-              krotko(SVG_PROMIEN_MM / m_) + "\" stroke=\"none\" fill=\"black\"/>");
+        dopisz(t_, "<circle id=\"", Xml{p.nazwa}, "\" cx=\"", x_svg(p.x), "\" cy=\"", y_svg(p.y), "\" r=\"",
+               promien_, "\" stroke=\"none\" fill=\"black\"/>\n");
     }
     void operator()(const Linia& o) {
-        linia("<line id=\"" + ucieczka_xml(o.nazwa) + "\" x1=\"" + x_svg(o.x1) + "\" y1=\"" + y_svg(o.y1) + "\" x2=\"" +
-              x_svg(o.x2) + "\" y2=\"" + y_svg(o.y2) + "\" stroke-width=\"" + krotko(SVG_GRUBOSC_MM / m_) + "\"/>");
+        dopisz(t_, "<line id=\"", Xml{o.nazwa}, "\" x1=\"", x_svg(o.x1), "\" y1=\"", y_svg(o.y1), "\" x2=\"",
+               x_svg(o.x2), "\" y2=\"", y_svg(o.y2), "\" stroke-width=\"", grubosc_, "\"/>\n");
     }
     void operator()(const ZnakKata& k) {
-        linia("<polyline id=\"" + ucieczka_xml(k.nazwa) + "\" points=\"" + x_svg(k.x[0]) + "," + y_svg(k.y[0]) + " " +
-              x_svg(k.x[1]) + "," + y_svg(k.y[1]) + " " + x_svg(k.x[2]) + "," + y_svg(k.y[2]) +
-              "\" fill=\"none\" stroke-width=\"" + krotko(SVG_GRUBOSC_MM / 2 / m_) + "\"/>");
+        dopisz(t_, "<polyline id=\"", Xml{k.nazwa}, "\" points=\"", x_svg(k.x[0]), ',', y_svg(k.y[0]), ' ',
+               x_svg(k.x[1]), ',', y_svg(k.y[1]), ' ', x_svg(k.x[2]), ',', y_svg(k.y[2]),
+               "\" fill=\"none\" stroke-width=\"", grubosc_kata_, "\"/>\n");
     }
 
 private:
     void napis(const Napis& n) {
-        linia("<text" + (n.id.empty() ? std::string() : " id=\"" + ucieczka_xml(n.id) + "\"") + " x=\"" +
-              krotko(r_.vx + n.x / m_) + "\" y=\"" + krotko(r_.vy + n.y / m_) + "\" font-size=\"" +
-              krotko(n.pismo / m_) + "\" stroke=\"none\" fill=\"" + (n.uwaga ? "#b00000" : "black") + "\">" +
-              ucieczka_xml(n.tekst) + "</text>");
-    }
-    void linia(const std::string& t) {
-        wynik_ += t;
-        wynik_ += '\n';
+        t_ += "<text";
+        if (!n.id.empty()) dopisz(t_, " id=\"", Xml{n.id}, '"');
+        dopisz(t_, " x=\"", krotko(r_.vx + n.x / m_), "\" y=\"", krotko(r_.vy + n.y / m_), "\" font-size=\"",
+               krotko(n.pismo / m_), "\" stroke=\"none\" fill=\"", n.uwaga ? "#b00000" : "black", "\">", Xml{n.tekst},
+               "</text>\n");
     }
 
     const Rozmieszczenie& r_;
     const double m_;   // millimetres per unit
-    std::string wynik_;
+    std::string promien_, grubosc_, grubosc_kata_;   // the same in every dot, segment, mark
+    std::string t_;
 };
 
 }  // namespace

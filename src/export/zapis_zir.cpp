@@ -1,6 +1,6 @@
 #include "export/zapis_zir.h"
 
-#include <charconv>
+#include <string_view>
 
 #include "arith/liczby_tekst.h"
 
@@ -19,55 +19,55 @@ constexpr const char* RAMKA_KONIEC =
     "</Construction>\n"
     "</CaR>\n";
 
-// Label places are written with one decimal ("3.0"), unlike the points.
-std::string jedno_miejsce(double v) {
-    char buf[32];
-    const auto wynik = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1);
-    return std::string(buf, wynik.ptr);
-}
-
+// Each element appends its lines to the one string of the file.
 class Zir {
 public:
-    std::string tekst = RAMKA_POCZATEK;
+    explicit Zir(std::string& tekst) : t_(tekst) {}
 
+    // Label places are written with one decimal ("3.0"), unlike the points.
     void operator()(const Etykieta& e) {
         // The first three data labels carry two spaces before x.
         const char* odstep = e.numer >= 1 && e.numer <= 3 ? "  " : " ";
-        linia("<Text name=\"" + e.nazwa() + "\"" + odstep + "x=\"" + jedno_miejsce(e.x) + "\" y=\"" +
-              jedno_miejsce(e.y) + "\">" + e.tresc + "</Text>");
+        dopisz(t_, "<Text name=\"", e.nazwa(), "\"", odstep, "x=\"", JednoMiejsce{e.x}, "\" y=\"", JednoMiejsce{e.y},
+               "\">", e.tresc, "</Text>\n");
     }
     void operator()(const Punkt& p) {
-        linia("<Point name=\"" + p.nazwa + "\" x=\"" + tekst_rzeczywisty(p.x) + "\" y=\"" + tekst_rzeczywisty(p.y) +
-              "\" shape=\"dot\"></Point>");
+        dopisz(t_, "<Point name=\"", p.nazwa, "\" x=\"", Rzeczywista{p.x}, "\" y=\"", Rzeczywista{p.y},
+               "\" shape=\"dot\"></Point>\n");
     }
-    void operator()(const Odcinek& o) {
-        linia("<Segment name=\"" + o.nazwa + "\" type=\"thick\" from=\"" + o.od + "\" to=\"" + o.do_ +
-              "\"></Segment>");
-    }
+    void operator()(const Odcinek& o) { odcinek(o.nazwa, o.od, o.do_); }
     void operator()(const Kat& k) {
         // The unit is the degree sign in UTF-8, as the declaration says.
-        linia("<Angle name=\"" + k.nazwa + "\"  showvalue=\"true\" unit=\"\xC2\xB0\" first=\"" + k.pierwszy +
-              "\" root=\"" + k.wierzcholek + "\" second=\"" + k.drugi + "\" acute=\"true\"></Angle>");
+        dopisz(t_, "<Angle name=\"", k.nazwa, "\"  showvalue=\"true\" unit=\"\xC2\xB0\" first=\"", k.pierwszy,
+               "\" root=\"", k.wierzcholek, "\" second=\"", k.drugi, "\" acute=\"true\"></Angle>\n");
     }
     void operator()(const Os& o) {
         (*this)(o.gorny);
         (*this)(o.dolny);
-        (*this)(Odcinek{o.odcinek, o.gorny.nazwa, o.dolny.nazwa});
+        odcinek(o.odcinek, o.gorny.nazwa, o.dolny.nazwa);
     }
 
 private:
-    void linia(const std::string& t) {
-        tekst += t;
-        tekst += '\n';
+    void odcinek(const std::string& nazwa, const std::string& od, const std::string& do_) {
+        dopisz(t_, "<Segment name=\"", nazwa, "\" type=\"thick\" from=\"", od, "\" to=\"", do_, "\"></Segment>\n");
     }
+
+    std::string& t_;
 };
 
 }  // namespace
 
 std::string jako_zir(const Konstrukcja& k) {
-    Zir zir;
+    std::string tekst;
+    // Room for the frame and a line of each element, so that the file grows
+    // in place; a longer line costs one more allocation, no other bytes.
+    tekst.reserve(std::string_view(RAMKA_POCZATEK).size() + std::string_view(RAMKA_KONIEC).size() +
+                  96 * k.elementy.size());
+    tekst = RAMKA_POCZATEK;
+    Zir zir(tekst);
     for (const Element& e : k.elementy) std::visit(zir, e);
-    return zir.tekst + RAMKA_KONIEC;
+    tekst += RAMKA_KONIEC;
+    return tekst;
 }
 
 }  // namespace dreiecke::rysunek

@@ -4,7 +4,6 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
-#include <random>
 #include <thread>
 
 #include "zapis/zapis_atomowy_system.h"
@@ -15,13 +14,19 @@ namespace zapis_atomowy {
 
 std::string losowy_przyrostek() {
     static constexpr char ZNAKI[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    // The system's random source: a sequence seeded from the time or the
-    // process number could be foretold by whoever plants a link. Opened once:
-    // a batch asks for thousands of names.
-    thread_local std::random_device los;
-    std::uniform_int_distribution<std::size_t> znak(0, sizeof ZNAKI - 2);
+    constexpr unsigned LICZBA_ZNAKOW = sizeof ZNAKI - 1;
+    // Bytes from the system's random source: a sequence seeded from the time
+    // or the process number could be foretold by whoever plants a link. A
+    // byte at or above the last whole multiple of the alphabet is passed
+    // over, so that every letter is as likely.
+    constexpr unsigned GRANICA = 256 / LICZBA_ZNAKOW * LICZBA_ZNAKOW;
     std::string przyrostek(".");
-    for (int i = 0; i < 8; ++i) przyrostek += ZNAKI[znak(los)];
+    unsigned char bajty[16];
+    while (przyrostek.size() < 9) {
+        losowe_bajty(bajty, sizeof bajty);
+        for (const unsigned char b : bajty)
+            if (b < GRANICA && przyrostek.size() < 9) przyrostek += ZNAKI[b % LICZBA_ZNAKOW];
+    }
     return przyrostek;
 }
 
@@ -88,8 +93,8 @@ struct ZapisWsadowy::Pisarz {
         std::string nazwa, tresc;
     };
 
-    Pisarz(zapis_atomowy::Wsad& wsad, std::vector<BladZapisu>& bledy, const std::vector<std::string>& cele)
-        : watek([this, &wsad, &bledy, &cele] { pracuj(wsad, bledy, cele); }) {}
+    Pisarz(zapis_atomowy::Wsad& wsad, std::vector<BladZapisu>& bledy, const std::string& folder)
+        : watek([this, &wsad, &bledy, &folder] { pracuj(wsad, bledy, folder); }) {}
     ~Pisarz() { zatrzymaj(); }
 
     void dodaj(Plik plik) {
@@ -110,7 +115,7 @@ struct ZapisWsadowy::Pisarz {
         if (watek.joinable()) watek.join();
     }
 
-    void pracuj(zapis_atomowy::Wsad& wsad, std::vector<BladZapisu>& bledy, const std::vector<std::string>& cele) {
+    void pracuj(zapis_atomowy::Wsad& wsad, std::vector<BladZapisu>& bledy, const std::string& folder) {
         zapis_atomowy::watek_pisarza();
         for (;;) {
             Plik plik;
@@ -122,10 +127,12 @@ struct ZapisWsadowy::Pisarz {
                 kolejka.pop_front();
             }
             const std::optional<std::string> przyczyna = wsad.przygotuj(plik.nazwa, plik.tresc, false);
+            if (!przyczyna) continue;
+            BladZapisu blad = komunikat(sciezka_celu(folder, plik.nazwa), *przyczyna);
             // The caller reads the messages only after zatrzymaj(), and grows
-            // both vectors only under the lock before handing a file over.
+            // the vector only under the lock before handing a file over.
             const std::lock_guard blokada(mutex);
-            if (przyczyna) bledy[plik.numer] = komunikat(cele[plik.numer], *przyczyna);
+            bledy[plik.numer] = std::move(blad);
         }
     }
 
@@ -138,20 +145,20 @@ struct ZapisWsadowy::Pisarz {
 
 ZapisWsadowy::ZapisWsadowy(const std::string& folder)
     : folder_(folder), wsad_(std::make_unique<zapis_atomowy::Wsad>(folder)) {
-    pisarz_ = std::make_unique<Pisarz>(*wsad_, bledy_, cele_);
+    pisarz_ = std::make_unique<Pisarz>(*wsad_, bledy_, folder_);
 }
 
 ZapisWsadowy::~ZapisWsadowy() { pisarz_.reset(); }
 
-void ZapisWsadowy::dodaj(const std::string& nazwa, std::string_view tresc) {
+void ZapisWsadowy::dodaj(std::string nazwa, std::string tresc) {
     std::size_t numer = 0;
+    nazwy_.push_back(nazwa);
     {
         const std::lock_guard blokada(pisarz_->mutex);
         numer = bledy_.size();
-        cele_.push_back(sciezka_celu(folder_, nazwa).string());
         bledy_.emplace_back();
     }
-    pisarz_->dodaj({numer, nazwa, std::string(tresc)});
+    pisarz_->dodaj({numer, std::move(nazwa), std::move(tresc)});
 }
 
 std::vector<BladZapisu> ZapisWsadowy::zakoncz() {
@@ -167,7 +174,7 @@ std::vector<BladZapisu> ZapisWsadowy::zakoncz() {
             przyczyna = wsad_->zamien(i);
         }
         if (przyczyna) {
-            bledy_[i] = komunikat(cele_[i], *przyczyna);
+            bledy_[i] = komunikat(sciezka_celu(folder_, nazwy_[i]), *przyczyna);
         } else {
             przemianowane = true;
         }

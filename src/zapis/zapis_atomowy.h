@@ -11,7 +11,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace dreiecke {
@@ -50,8 +49,8 @@ public:
 
     // Hands the temporary file for nazwa to the batch's writer, which writes
     // it while the caller builds the next; nothing carries a final name until
-    // zakoncz().
-    void dodaj(const std::string& nazwa, std::string_view tresc);
+    // zakoncz(). The contents move to the writer when the caller lets them go.
+    void dodaj(std::string nazwa, std::string tresc);
     // Finishes the batch: per dodaj() in its order, the result zapisz_plik
     // would have given.
     std::vector<BladZapisu> zakoncz();
@@ -60,7 +59,7 @@ private:
     struct Pisarz;
     std::string folder_;
     std::unique_ptr<zapis_atomowy::Wsad> wsad_;
-    std::vector<std::string> cele_;   // folder/nazwa, as the messages name them
+    std::vector<std::string> nazwy_;   // each file's name, for its message
     std::vector<BladZapisu> bledy_;
     std::unique_ptr<Pisarz> pisarz_;   // after wsad_: it stops before the files go
 };

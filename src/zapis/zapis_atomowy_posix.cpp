@@ -9,10 +9,15 @@
 #include <time.h>
 #include <unistd.h>
 
+#if __has_include(<sys/random.h>)
+#include <sys/random.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <random>
 #include <system_error>
 #include <vector>
 
@@ -253,6 +258,20 @@ int otworz_folder(const fs::path& folder, bool& do_utrwalenia) {
 }
 
 }  // namespace
+
+// getentropy: one system call for up to 256 bytes. A system without it
+// (ENOSYS on an old kernel) has the standard library's source.
+void losowe_bajty(unsigned char* bufor, std::size_t ile) {
+    while (ile > 0) {
+        const std::size_t porcja = std::min<std::size_t>(ile, 256);
+        if (::getentropy(bufor, porcja) != 0) {
+            std::random_device los;
+            for (std::size_t i = 0; i < porcja; ++i) bufor[i] = static_cast<unsigned char>(los());
+        }
+        bufor += porcja;
+        ile -= porcja;
+    }
+}
 
 WywolaniaSystemu& wywolania() { return g_wywolania; }
 const WywolaniaSystemu& wywolania_systemu() { return PRAWDZIWE; }

@@ -57,6 +57,11 @@ private:
 // main thread, whose handler holds the writer while it cleans up.
 void watek_pisarza();
 
+// Fills the buffer from the system's source of random bytes, one call for
+// the lot: a source that costs microseconds per word would outweigh the
+// writing of a small file.
+void losowe_bajty(unsigned char* bufor, std::size_t ile);
+
 // "." and 8 random letters and digits, appended to the final name: a name
 // nobody can guess in advance, so that nothing can be planted there; its
 // creation still refuses any existing entry, and a few tries cover a clash.

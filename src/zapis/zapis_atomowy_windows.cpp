@@ -1,12 +1,16 @@
 // Windows: a new file beside the final name, written whole, flushed to the
 // disk, and moved over the final name with the move itself written through.
+#define _CRT_RAND_S   // rand_s in <stdlib.h>
 #define WIN32_LEAN_AND_MEAN
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #include <windows.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <random>
 #include <system_error>
 #include <vector>
 
@@ -172,6 +176,15 @@ void Wsad::porzuc(std::size_t i) {
 }
 
 void Wsad::utrwal_folder() {}
+
+// rand_s: the system's own source, a word per call.
+void losowe_bajty(unsigned char* bufor, std::size_t ile) {
+    for (std::size_t i = 0; i < ile; i += 4) {
+        unsigned slowo = 0;
+        if (::rand_s(&slowo) != 0) slowo = std::random_device{}();
+        for (std::size_t j = 0; j < 4 && i + j < ile; ++j) bufor[i + j] = static_cast<unsigned char>(slowo >> (8 * j));
+    }
+}
 
 // The console's Ctrl+C handler runs in a thread of its own; nothing to set.
 void watek_pisarza() {}

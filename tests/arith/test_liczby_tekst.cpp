@@ -156,6 +156,14 @@ const PrzypadekRzeczywisty PRZYPADKI_RZECZYWISTE[] = {
     {"Pole84", 84.0, "84"},
     {"Zaokraglenie", 2.0 / 3.0, "0.666667"},
     {"Minus3Przez2", -1.5, "-1.5"},
+    // Whole numbers as digits up to six of them, not past them, not -0 as 0.
+    {"PiecDziewiatek", 99999.0, "99999"},
+    {"SzescDziewiatek", 999999.0, "999999"},
+    {"MinusSzescCyfr", -123456.0, "-123456"},
+    {"Milion", 1e6, "1e+06"},
+    {"MinusZero", -0.0, "-0"},
+    {"Polowka", -0.5, "-0.5"},
+    {"NieLiczba", std::numeric_limits<double>::quiet_NaN(), "nan"},
 };
 
 class TekstRzeczywisty : public ::testing::TestWithParam<PrzypadekRzeczywisty> {};
@@ -172,6 +180,72 @@ INSTANTIATE_TEST_SUITE_P(Formy, TekstRzeczywisty, ::testing::ValuesIn(PRZYPADKI_
                                  if (z == ' ') z = '_';
                              return n;
                          });
+
+// The forms the files append where they are built, each after the text
+// already there. Label places: one decimal, rounded as printf's %.1f rounds
+// the exact binary value, no grouping. Coordinates of the pictures: the
+// shortest text that reads back as the same double, in fixed notation unless
+// the scientific one is shorter. Whole numbers and halves are written from
+// their digits up to 10^5, by to_chars beyond.
+struct PrzypadekFormy {
+    const char* nazwa;
+    void (*forma)(std::string&, double);
+    double v;
+    const char* tekst;
+};
+
+std::ostream& operator<<(std::ostream& os, const PrzypadekFormy& p) { return os << p.nazwa; }
+
+using dreiecke::dopisz_dokladnie;
+using dreiecke::dopisz_jedno_miejsce;
+
+const PrzypadekFormy PRZYPADKI_FORM[] = {
+    {"JednoMiejsceCalkowita", dopisz_jedno_miejsce, 3.0, "3.0"},
+    {"JednoMiejsceMinusPolowka", dopisz_jedno_miejsce, -7.5, "-7.5"},
+    {"JednoMiejsceMinusPolMniejszeOdJednego", dopisz_jedno_miejsce, -0.5, "-0.5"},
+    {"JednoMiejsceZero", dopisz_jedno_miejsce, 0.0, "0.0"},
+    {"JednoMiejsceMinusZero", dopisz_jedno_miejsce, -0.0, "-0.0"},
+    {"JednoMiejsceCwiercWDolDoParzystej", dopisz_jedno_miejsce, 0.25, "0.2"},
+    {"JednoMiejsceTrzyCwierciWGoreDoParzystej", dopisz_jedno_miejsce, 0.75, "0.8"},
+    {"JednoMiejsceBinarnieNadPolowa", dopisz_jedno_miejsce, 0.05, "0.1"},
+    {"JednoMiejsceBinarniePodPolowa", dopisz_jedno_miejsce, 0.15, "0.1"},
+    {"JednoMiejsceTrzecia", dopisz_jedno_miejsce, -1.0 / 3.0, "-0.3"},
+    {"JednoMiejscePrzedGranica", dopisz_jedno_miejsce, -99999.5, "-99999.5"},
+    {"JednoMiejsceZaGranica", dopisz_jedno_miejsce, 100000.5, "100000.5"},
+    {"JednoMiejsceBardzoDuza", dopisz_jedno_miejsce, 1e15, "1000000000000000.0"},
+    {"JednoMiejsceDuza", dopisz_jedno_miejsce, 1e20, "100000000000000000000.0"},
+    {"JednoMiejsceNieskonczonosc", dopisz_jedno_miejsce, -std::numeric_limits<double>::infinity(), "-inf"},
+    {"DokladnieMinusTrzy", dopisz_dokladnie, -3.0, "-3"},
+    {"DokladnieZero", dopisz_dokladnie, 0.0, "0"},
+    {"DokladnieMinusZero", dopisz_dokladnie, -0.0, "-0"},
+    {"DokladnieDziesiecTysiecyRemis", dopisz_dokladnie, 10000.0, "10000"},
+    {"DokladniePiecCyfr", dopisz_dokladnie, -99999.0, "-99999"},
+    {"DokladnieStoTysiecyKrocejWykladniczo", dopisz_dokladnie, 100000.0, "1e+05"},
+    {"DokladniePolowka", dopisz_dokladnie, 2.5, "2.5"},
+    {"DokladnieDziesiata", dopisz_dokladnie, 0.1, "0.1"},
+    {"DokladnieTrzecia", dopisz_dokladnie, 1.0 / 3.0, "0.3333333333333333"},
+};
+
+class FormaPliku : public ::testing::TestWithParam<PrzypadekFormy> {};
+
+TEST_P(FormaPliku, DopisanaZaTekstem) {
+    const auto& p = GetParam();
+    std::string t = "x=";
+    p.forma(t, p.v);
+    EXPECT_EQ(t, std::string("x=") + p.tekst);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formy, FormaPliku, ::testing::ValuesIn(PRZYPADKI_FORM),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
+
+// The pieces of a line are appended to what stands, each in its form.
+TEST(Dopisz, CzesciPoKolei) {
+    std::string t = "<P";
+    dreiecke::dopisz(t, " x=\"", dreiecke::Rzeczywista{-13.0 / 3.0}, '"', std::string(" y=\""),
+                     dreiecke::JednoMiejsce{2.0}, "\" n=\"", dreiecke::Calkowita{-42}, "\" d=\"",
+                     dreiecke::Dokladna{0.1}, "\"/>");
+    EXPECT_EQ(t, "<P x=\"-4.33333\" y=\"2.0\" n=\"-42\" d=\"0.1\"/>");
+}
 
 // A German numeric locale, where the runtime has one; restores the previous
 // locales when it goes.
