@@ -13,19 +13,26 @@ import { Strona } from './strona_w_przegladarce.mjs';
 
 const jakoRoot = process.getuid?.() === 0;
 
-// Chromium: no connection of its own (updates, sync, metrics); without a
-// sandbox only as root, where it would not start otherwise.
+// Chromium: no connection of its own (updates, sync, metrics), and no host
+// name resolved, so that what is left of them (it still asks for Google's
+// update and account hosts) never reaches the network; the loopback stays
+// open for the benchmark's server. Without a sandbox only as root, where it
+// would not start otherwise.
 export const CHROMIUM_OPCJE = [
   '--disable-gpu', '--no-first-run', '--hide-scrollbars', '--disable-background-networking',
   '--disable-component-update', '--disable-sync', '--disable-quic', '--disable-default-apps',
+  '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
   ...(jakoRoot ? ['--no-sandbox'] : []),
 ];
 
 // Firefox saves every download without asking into one folder. puppeteer's
-// own preferences already keep it off the network (updates, telemetry, safe
-// browsing, captive portal detection).
+// own preferences keep it off the network (updates, telemetry, safe
+// browsing, captive portal detection) but for its remote settings, whose
+// server a release build takes from the preferences only with
+// MOZ_REMOTE_SETTINGS_DEVTOOLS set: a data: address, so that it asks nobody.
 function preferencjeFirefoxa(folder) {
   return {
+    'services.settings.server': 'data:,#remote-settings-dummy/v1',
     'browser.download.folderList': 2,
     'browser.download.dir': folder,
     'browser.download.useDownloadDir': true,
@@ -47,6 +54,7 @@ export async function uruchom(silnik) {
     ? {
       browser: 'firefox', executablePath: programy(silnik).firefox, headless: true,
       extraPrefsFirefox: preferencjeFirefoxa(folderFirefoxa),
+      env: { ...process.env, MOZ_REMOTE_SETTINGS_DEVTOOLS: '1' },
     }
     : { browser: 'chrome', executablePath: programy(silnik).chromium, headless: true, args: CHROMIUM_OPCJE });
   return {

@@ -3,9 +3,9 @@
 // outside): the files the page hands out for download, with their bytes,
 // read back from the blob (or data: address) of each <a download> it
 // clicks, as a user's click or the script's a.click(); the addresses of the
-// resources the page loaded; and, for an engine whose driver reports neither,
-// console errors, uncaught exceptions, resources that failed to load and
-// whatever the page's policy refused.
+// resources the page loaded; what failed to load and what the page's policy
+// refused; and, for an engine whose driver reports neither, console errors
+// and uncaught exceptions.
 // Everything is kept in window.__dreieckeTesty.
 export function warstwaStrony(bledyZeStrony) {
   const stan = { pobrane: [], zasoby: [], bledy: [] };
@@ -63,6 +63,18 @@ export function warstwaStrony(bledyZeStrony) {
     for (const w of lista.getEntries()) stan.zasoby.push(w.name);
   }).observe({ type: 'resource', buffered: true });
 
+  // What failed to load and what the page's policy refused: a fault in
+  // every engine, whether or not its driver reports it (Firefox's does not).
+  window.addEventListener('error', (e) => {
+    if (e.target instanceof Element) {
+      stan.bledy.push(`failed to load: <${e.target.localName}> ${e.target.currentSrc || e.target.src || e.target.href || ''}`);
+    }
+  }, true);
+  document.addEventListener('securitypolicyviolation',
+    (e) => stan.bledy.push(`refused by the page's policy (${e.effectiveDirective}): ${e.blockedURI}`));
+
+  // Console errors and uncaught exceptions, for an engine whose driver does
+  // not report them.
   if (!bledyZeStrony) return;
   const tekst = (x) => (x instanceof Error ? x.message : String(x));
   const blad = console.error;
@@ -71,13 +83,7 @@ export function warstwaStrony(bledyZeStrony) {
     return blad.apply(this, argumenty);
   };
   window.addEventListener('error', (e) => {
-    if (e.target instanceof Element) {
-      stan.bledy.push(`console: failed to load <${e.target.localName}> ${e.target.currentSrc || e.target.src || e.target.href || ''}`);
-    } else {
-      stan.bledy.push('exception: ' + (e.error !== undefined ? tekst(e.error) : e.message));
-    }
+    if (!(e.target instanceof Element)) stan.bledy.push('exception: ' + (e.error !== undefined ? tekst(e.error) : e.message));
   }, true);
   window.addEventListener('unhandledrejection', (e) => stan.bledy.push('exception: ' + tekst(e.reason)));
-  document.addEventListener('securitypolicyviolation',
-    (e) => stan.bledy.push(`console: refused by the page's policy (${e.effectiveDirective}): ${e.blockedURI}`));
 }
