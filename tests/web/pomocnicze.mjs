@@ -6,20 +6,22 @@
 // element, elementy, kliknij, kliknijKazdy, wpisz, klawisz, pisz, czekaj,
 // bledy, zapytania, pobrane, pobierane, zamknij.
 //
-// What each engine checks:
+// What each engine can tell:
 // - downloads: in each, the bytes of every file the page hands out through
-//   <a download>, read back in the page; and in each, the file the browser
+//   <a download>, read back in the page; and in each the file the browser
 //   itself saved, compared with those by name and bytes (chromium: the
 //   DevTools protocol's download events; Firefox: its download folder;
 //   WebKit: MiniBrowser's download folder).
 // - requests: in each, the document and the resources the page recorded as
-//   loaded; in chromium also every request the driver intercepted, in Firefox
-//   every request but those of file: addresses (its WebDriver BiDi
-//   interception sees none of those); WebKit's driver sees none.
-// - console errors and uncaught exceptions: as chromium's and Firefox's
-//   drivers report them; in WebKit as the layer in the page records them
-//   (console.error, uncaught errors and rejections, resources that failed to
-//   load, what the page's policy refused).
+//   loaded (no engine records file: resources there); in chromium also every
+//   request its driver intercepted; in Firefox every request but those of
+//   file: addresses, which its WebDriver BiDi interception does not see;
+//   WebKit's driver sees none. The page's policy refuses every load but its
+//   own data, and a refused or failed load is an error in each engine.
+// - errors: in each, what failed to load and what the page's policy refused,
+//   as the page reports them; console errors and uncaught exceptions as
+//   chromium's and Firefox's drivers report them, in WebKit as the layer in
+//   the page records them (console.error, uncaught errors and rejections).
 // - the script before the page's own: put in by the driver in chromium and
 //   Firefox; in WebKit a copy of the page with that script first is opened.
 import assert from 'node:assert/strict';
@@ -76,7 +78,7 @@ export function przegladarkaPliku() {
       const s = await p.otworz(szerokosc, opcje);
       try {
         await f(s);
-        assert.deepEqual(await s.bledy(), [], 'console errors or uncaught exceptions');
+        assert.deepEqual(await s.bledy(), [], 'errors in the page');
       } finally {
         await s.zamknij();
       }

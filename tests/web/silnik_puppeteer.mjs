@@ -9,7 +9,7 @@ import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { programy } from './silniki.mjs';
-import { Strona } from './strona_w_przegladarce.mjs';
+import { plikiFolderu, Strona } from './strona_w_przegladarce.mjs';
 
 const jakoRoot = process.getuid?.() === 0;
 
@@ -42,12 +42,9 @@ function preferencjeFirefoxa(folder) {
   };
 }
 
-// The files in a folder, those still being written left out.
-function plikiFolderu(folder) {
-  return fs.readdirSync(folder).filter((n) => !n.startsWith('.') && !n.endsWith('.part'))
-    .map((nazwa) => ({ nazwa, bajty: fs.readFileSync(path.join(folder, nazwa)) }));
-}
-
+// The browser of an engine: otworz(adres, {szerokosc, wysokosc, skrypt})
+// gives a page (Strona) with the address loaded at that view, skrypt run
+// before the page's own; wersja(); zamknij().
 export async function uruchom(silnik) {
   const folderFirefoxa = silnik === 'firefox' ? fs.mkdtempSync(path.join(os.tmpdir(), 'dreiecke-firefox-')) : null;
   const przegladarka = await puppeteer.launch(silnik === 'firefox'
@@ -61,13 +58,12 @@ export async function uruchom(silnik) {
     silnik,
     wersja: () => przegladarka.version(),
     async otworz(adres, { szerokosc, wysokosc, skrypt }) {
-      const kontekst = await przegladarka.createBrowserContext();
+      const s = new StronaPuppeteer(adres, await przegladarka.createBrowserContext());
       try {
-        const s = new StronaPuppeteer(adres, kontekst);
         await s.przygotuj(przegladarka, folderFirefoxa, { szerokosc, wysokosc, skrypt });
         return s;
       } catch (e) {
-        await kontekst.close();
+        await s.zamknij();
         throw e;
       }
     },

@@ -1,22 +1,24 @@
 // WebKitGTK: MiniBrowser driven by Debian's WebKitWebDriver through
-// selenium-webdriver (classic WebDriver), in a display of its own from
-// Xvfb, with a home folder of its own. A new window for each page.
+// selenium-webdriver (classic WebDriver), in a display of its own from Xvfb
+// and with a home folder of its own; a new window for each page.
 // Classic WebDriver can neither put a script into a page before the page's
-// own, nor report requests, console errors or exceptions: each page is
-// opened as a copy of the file with the layer (warstwa_strony.mjs) as a
-// script before the page's first one, and that layer records the errors.
-// Requests are known only as the resources the page recorded as loaded (the
-// page's policy lets none be made). Downloads are really saved: MiniBrowser
-// puts them into the folder named as the home's download folder.
+// own nor report requests, console errors or exceptions: each page is opened
+// as a copy of its file, in a folder of its own, with the layer
+// (warstwa_strony.mjs) as a script before the page's first one, and that
+// layer records console errors and exceptions too. Requests are known only
+// as the resources the page recorded as loaded; anything the page would load
+// from beside its file is missing beside the copy and fails to load, an
+// error. Downloads are really saved: MiniBrowser puts them into the folder
+// that the home names as its download folder.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { Builder, By, Key } from 'selenium-webdriver';
 import { programy } from './silniki.mjs';
-import { Strona } from './strona_w_przegladarce.mjs';
+import { plikiFolderu, Strona } from './strona_w_przegladarce.mjs';
 
 // MiniBrowser's tool bar would keep a window wider than a phone's screen
 // (447 px at the least): the home's GTK style lets it shrink to nothing.
@@ -28,8 +30,8 @@ const STYL_GTK = 'window *:not(webkitwebview) { min-width: 0; min-height: 0; mar
 // window is put there, or the page would never have the focus (no :focus,
 // no :focus-visible) whatever the keys did.
 const EKRAN = [4096, 3072];
-const pauza = (ms) => new Promise((r) => setTimeout(r, ms));
 const SRODEK = EKRAN.map((x) => x / 2 - 8);
+const pauza = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The last lines a helper program wrote, for the message when it fails.
 function ogon(proces) {
@@ -82,10 +84,11 @@ async function uruchomSterownik(procesy, srodowisko) {
     const gotowy = await fetch(adres + '/status').then((o) => o.ok, () => false);
     if (gotowy) return { adres, wyjscie };
     if (Date.now() > koniec) throw new Error('WebKitWebDriver does not answer: ' + wyjscie());
-    await new Promise((r) => setTimeout(r, 100));
+    await pauza(100);
   }
 }
 
+// The browser: as silnik_puppeteer.mjs's.
 export async function uruchom() {
   const procesy = [];
   const zabij = () => procesy.forEach((p) => p.exitCode === null && p.kill());
@@ -118,7 +121,7 @@ export async function uruchom() {
       async otworz(adres, { szerokosc, wysokosc, skrypt }) {
         // The copy of the page with the layer first, in a folder of its own
         // (an address is never reused, so no cache can answer for it).
-        const plik = new URL(adres).pathname;
+        const plik = fileURLToPath(adres);
         const kopia = path.join(folder, 'strony', String(++kopie), path.basename(plik));
         fs.mkdirSync(path.dirname(kopia), { recursive: true });
         fs.writeFileSync(kopia, zeSkryptem(fs.readFileSync(plik, 'utf8'), skrypt));
@@ -126,8 +129,7 @@ export async function uruchom() {
 
         await kierowca.switchTo().newWindow('window');
         const s = new StronaWebKit(pathToFileURL(kopia).href, kierowca, pierwszeOkno);
-        s.prawdziwePobrane = () => fs.readdirSync(pobrane).filter((n) => !n.startsWith('.'))
-          .map((nazwa) => ({ nazwa, bajty: fs.readFileSync(path.join(pobrane, nazwa)) }));
+        s.prawdziwePobrane = () => plikiFolderu(pobrane);
         try {
           await kierowca.manage().window().setRect({ x: SRODEK[0], y: SRODEK[1], width: szerokosc, height: wysokosc });
           await s.ustawOkno(szerokosc, wysokosc);

@@ -2,9 +2,10 @@
 // each. An engine's adapter (silnik_puppeteer.mjs, silnik_webkit.mjs) gives
 // the few steps it does its own way; what is built on them lives here.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import path from 'node:path';
 
-export const LIMIT = 20000;
+const LIMIT = 20000;
 const pauza = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // A function made in node from its source, to be sent into the page like any
@@ -28,23 +29,33 @@ function bezNumeru(nazwa) {
   return name.replace(/ ?\(\d+\)$/, '') + ext;
 }
 
+// The files a browser saved into a folder, those it is still writing
+// (Firefox's .part) left out.
+export function plikiFolderu(folder) {
+  return fs.readdirSync(folder).filter((n) => !n.startsWith('.') && !n.endsWith('.part'))
+    .map((nazwa) => ({ nazwa, bajty: fs.readFileSync(path.join(folder, nazwa)) }));
+}
+
 export class Strona {
-  // adres: the address opened; prawdziwePobrane: a function giving the files
-  // the browser itself saved, where the engine can tell ({nazwa, bajty}
-  // each), or null.
-  constructor(adres, prawdziwePobrane = null) {
+  // adres: the address opened. prawdziwePobrane, set by the engine where it
+  // can tell: a function giving the files the browser itself saved
+  // ({nazwa, bajty} each).
+  constructor(adres) {
     this.adres = adres;
-    this.prawdziwePobrane = prawdziwePobrane;
+    this.prawdziwePobrane = null;
   }
 
   // --- Given by each engine ---
-  // wykonaj(f, ...argumenty): f's result in the page (awaited when a promise;
-  // f and its results as JSON); kliknij(selektor, ktory = 0): a real click in
-  // the middle of the element (the ktory-th of those matching); wpisz(selektor, tekst): keys typed into the element;
+  // wykonaj(f, ...argumenty): f's result in the page, awaited when a promise
+  //   (f's arguments and result as JSON);
+  // kliknij(selektor, ktory = 0): a real click in the middle of the element
+  //   (the ktory-th of those matching);
+  // wpisz(selektor, tekst): keys typed into the element;
   // klawisz(nazwa): one key pressed where the focus is ('Tab', 'Enter',
-  // 'ArrowRight', 'Shift+Tab', ...); pisz(tekst): keys typed where the focus
-  // is; zamknij(). bledySilnika() and zapytaniaSilnika(): what the engine's
-  // driver reported itself.
+  //   'ArrowRight', 'Shift+Tab', ...);
+  // pisz(tekst): keys typed where the focus is;
+  // zamknij();
+  // bledySilnika(), zapytaniaSilnika(): what the engine's driver reported.
   bledySilnika() { return []; }
   zapytaniaSilnika() { return []; }
 
@@ -85,7 +96,8 @@ export class Strona {
     return this.czekaj((s) => document.querySelector(s) !== null, selektor);
   }
 
-  // Console errors and uncaught exceptions seen so far.
+  // Console errors, uncaught exceptions, what failed to load and what the
+  // page's policy refused, so far.
   async bledy() {
     const wStronie = await this.wykonaj(() => window.__dreieckeTesty.bledy);
     return [...this.bledySilnika(), ...wStronie];
@@ -103,9 +115,9 @@ export class Strona {
     return [...new Set(wszystkie.filter((a) => !/^(data|blob):/.test(a)))];
   }
 
-  // The downloads so far, {nazwa, bajty} in the order the page made them;
-  // those still being read are left out. A file saved by the browser that
-  // the page did not hand out through a link is an error.
+  // The downloads so far, {nazwa, bajty} in the order the page made them, up
+  // to the first still being read. A file saved by the browser that the page
+  // did not hand out through a link is an error.
   async pobrane() {
     const wpisy = await this.wykonaj(() => window.__dreieckeTesty.pobrane);
     for (const w of wpisy) if (w.blad) throw new Error('download ' + w.nazwa + ': ' + w.blad);
@@ -114,7 +126,8 @@ export class Strona {
       const obce = this.prawdziwePobrane().filter((p) => !nazwy.has(bezNumeru(p.nazwa)));
       assert.deepEqual(obce.map((p) => p.nazwa), [], 'files the browser saved without a link of the page');
     }
-    return wpisy.filter((w) => w.bajty !== null || w.dane !== null).map((w) => ({
+    const czytane = wpisy.findIndex((w) => w.bajty === null && w.dane === null);
+    return wpisy.slice(0, czytane < 0 ? wpisy.length : czytane).map((w) => ({
       nazwa: w.nazwa, bajty: w.dane !== null ? zDanych(w.dane) : Buffer.from(w.bajty, 'base64'),
     }));
   }
