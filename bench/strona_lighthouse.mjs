@@ -53,8 +53,8 @@ const AUDYTY = {
   'first-contentful-paint': 'FCP', 'largest-contentful-paint': 'LCP', 'total-blocking-time': 'TBT', 'speed-index': 'SI',
 };
 
-// One Lighthouse run: the scores (0–100), the layout shift, the paints (ms),
-// and the audits that cost accessibility points.
+// One Lighthouse run: the scores (0–100), the layout shift and what shifted,
+// the paints (ms), and the audits that cost accessibility points.
 async function przebieg(ustawienia) {
   const { lhr } = await lighthouse(ADRES, {
     port, output: 'json', logLevel: 'error', onlyCategories: ['performance', 'accessibility'],
@@ -66,6 +66,8 @@ async function przebieg(ustawienia) {
     cls: lhr.audits['cumulative-layout-shift'].numericValue,
     braki: lhr.categories.accessibility.auditRefs.map((a) => lhr.audits[a.id])
       .filter((a) => a.score !== null && a.score < 1).map((a) => a.id),
+    przesuniete: (lhr.audits['layout-shifts']?.details?.items ?? [])
+      .map((i) => `${i.node?.selector ?? 'an element'} ${i.score.toFixed(3)}`),
   };
   for (const id of Object.keys(AUDYTY)) wynik[id] = lhr.audits[id].numericValue;
   return wynik;
@@ -81,6 +83,9 @@ async function profil(nazwa, ustawienia) {
     `accessibility ${m('dostepnosc')} (goal 100${braki.length ? '; short of it: ' + braki.join(', ') : ''}), ` +
     `layout shift ${m('cls').toFixed(3)} (goal <= 0.05)`);
   console.log(`  ${Object.entries(AUDYTY).map(([id, k]) => `${k} ${Math.round(m(id))} ms`).join(', ')}`);
+  if (przebiegi.some((p) => p.przesuniete.length)) {
+    console.log(`  shifted (last run): ${przebiegi.at(-1).przesuniete.join(', ') || 'nothing'}`);
+  }
 }
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'dreiecke-bench-'));
