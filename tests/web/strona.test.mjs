@@ -1,7 +1,8 @@
 // The page dreiecke.html in the engine of this run (chromium, Firefox or
-// WebKit; see pomocnicze.mjs) against the command line: the same rows, files and worksheets byte for byte, no network, no
-// script error, usable by keyboard alone, no sideways scrolling, nothing for
-// axe-core at levels A and AA, and wrong input told beside its field.
+// WebKit; see pomocnicze.mjs) against the command line: the same rows, files
+// and worksheets byte for byte, no network, no script error, usable by
+// keyboard alone, no sideways scrolling, nothing for axe-core at levels A and
+// AA, and wrong input told beside its field.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import {
