@@ -33,6 +33,16 @@ const EKRAN = [4096, 3072];
 const SRODEK = EKRAN.map((x) => x / 2 - 8);
 const pauza = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// A signal to a helper's process group; whether the group is still there.
+function wyslij(proces, sygnal) {
+  try {
+    process.kill(-proces.pid, sygnal);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
 // The last lines a helper program wrote, for the message when it fails.
 function ogon(proces) {
   let tekst = '';
@@ -45,7 +55,7 @@ function ogon(proces) {
 // Xvfb on a display it picks itself: the display's name.
 async function uruchomXvfb(procesy) {
   const x = spawn(programy('webkit').xvfb, ['-displayfd', '3', '-screen', '0', `${EKRAN[0]}x${EKRAN[1]}x24`, '-nolisten', 'tcp'],
-    { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
+    { stdio: ['ignore', 'ignore', 'pipe', 'pipe'], detached: true });
   procesy.push(x);
   const wyjscie = ogon(x);
   return new Promise((ok, zle) => {
@@ -73,7 +83,7 @@ function wolnyPort() {
 async function uruchomSterownik(procesy, srodowisko) {
   const port = await wolnyPort();
   const d = spawn(programy('webkit').webdriver, [`--port=${port}`, '--host=local'], {
-    env: srodowisko, stdio: ['ignore', 'pipe', 'pipe'],
+    env: srodowisko, stdio: ['ignore', 'pipe', 'pipe'], detached: true,
   });
   procesy.push(d);
   const wyjscie = ogon(d);
@@ -90,9 +100,19 @@ async function uruchomSterownik(procesy, srodowisko) {
 
 // The browser: as silnik_puppeteer.mjs's.
 export async function uruchom() {
+  // Xvfb and the driver, each in a process group of its own with what it
+  // started (MiniBrowser and WebKit's processes): ended as groups, and waited
+  // for, so that none is left running or writing into the folder after it
+  // is removed.
   const procesy = [];
-  const zabij = () => procesy.forEach((p) => p.exitCode === null && p.kill());
+  const zabij = () => procesy.forEach((p) => wyslij(p, 'SIGKILL'));
   process.once('exit', zabij);
+  const zakoncz = async () => {
+    procesy.forEach((p) => wyslij(p, 'SIGTERM'));
+    const koniec = Date.now() + 5000;
+    while (procesy.some((p) => wyslij(p, 0)) && Date.now() < koniec) await pauza(50);
+    zabij();
+  };
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'dreiecke-webkit-'));
   try {
     const dom = path.join(folder, 'dom');
@@ -105,7 +125,7 @@ export async function uruchom() {
     const srodowisko = {
       ...process.env, DISPLAY: ekran, HOME: dom, XDG_CONFIG_HOME: path.join(dom, '.config'),
       XDG_CACHE_HOME: path.join(dom, '.cache'), XDG_DATA_HOME: path.join(dom, '.local', 'share'),
-      WAYLAND_DISPLAY: '', GDK_BACKEND: 'x11',
+      WAYLAND_DISPLAY: '', GDK_BACKEND: 'x11', GSETTINGS_BACKEND: 'memory', MESA_SHADER_CACHE_DISABLE: 'true',
     };
     const sterownik = await uruchomSterownik(procesy, srodowisko);
     const kierowca = await new Builder().usingServer(sterownik.adres).withCapabilities({
@@ -144,14 +164,15 @@ export async function uruchom() {
         try {
           await kierowca.quit();
         } finally {
-          zabij();
+          await zakoncz();
           process.removeListener('exit', zabij);
           fs.rmSync(folder, { recursive: true, force: true });
         }
       },
     };
   } catch (e) {
-    zabij();
+    await zakoncz();
+    process.removeListener('exit', zabij);
     fs.rmSync(folder, { recursive: true, force: true });
     throw e;
   }
