@@ -45,7 +45,7 @@ await new Promise((r) => serwer.listen(0, '127.0.0.1', r));
 const ADRES = `http://127.0.0.1:${serwer.address().port}/${path.basename(STRONA)}`;
 
 const przegladarka = await puppeteer.launch({
-  executablePath: programy('chromium').chromium, headless: true, args: [...CHROMIUM_OPCJE, '--remote-debugging-port=0'],
+  executablePath: programy('chromium').chromium, headless: true, args: CHROMIUM_OPCJE,
 });
 const port = Number(new URL(przegladarka.wsEndpoint()).port);
 
