@@ -1,8 +1,8 @@
 // The web page in headless chromium: its size; the time from navigation to
 // the catalogue on the screen, against a static page of the same 973 rows
-// (goal: at most 1.5 times); and the time to make a construction's files and a
-// 30-task worksheet in the page, against the native program (goal: at most
-// 3 times). Medians of several runs.
+// (goal: at most 1.3 times; see pierwsze_rysowanie.mjs); and the time to make
+// a construction's files and a 30-task worksheet in the page, against the
+// native program (goal: at most 3 times). Medians of several runs.
 //   node bench/strona.mjs <dreiecke.html> <dreiecke program> [runs]
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -10,6 +10,9 @@ import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { mediana, pierwszeRysowanie, stronaStatyczna } from './pierwsze_rysowanie.mjs';
+import { CHROMIUM_OPCJE } from '../tests/web/silnik_puppeteer.mjs';
+import { programy } from '../tests/web/silniki.mjs';
 
 const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
 const puppeteer = require('puppeteer-core');
@@ -22,35 +25,12 @@ if (!stronaArg || !programArg) {
 const STRONA = path.resolve(stronaArg);
 const PROGRAM = path.resolve(programArg);
 const RUNDEN = Number(runsArg || 15);
-const mediana = (t) => [...t].sort((a, b) => a - b)[Math.floor(t.length / 2)];
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'dreiecke-bench-'));
-
-// The floor: the same rows as a plain static table, marked when drawn as the page marks its list.
-const wiersze = JSON.parse(spawnSync(PROGRAM, ['liste', '--format', 'json'], { encoding: 'utf8' }).stdout);
-const KOLUMNY = ['nr', 'a1', 'a2', 'ha', 'a', 'b', 'c', 'hb', 'hc', 'U', 'F'];
-const statyczna = path.join(folder, 'statisch.html');
-fs.writeFileSync(statyczna, '<!DOCTYPE html><html lang="de"><head><meta charset="utf-8"><title>Katalog</title></head><body><table><thead><tr>' +
-  KOLUMNY.map((k) => `<th scope="col">${k}</th>`).join('') + '</tr></thead><tbody>' +
-  wiersze.map((w) => '<tr><th scope="row">' + w.nr + '</th>' + KOLUMNY.slice(1).map((k) => `<td>${w[k]}</td>`).join('') + '</tr>').join('') +
-  '</tbody></table><script>requestAnimationFrame(function(){setTimeout(function(){performance.mark("dreiecke-liste")},0)})</script></body></html>');
+const statyczna = stronaStatyczna(PROGRAM, folder);
 
 const przegladarka = await puppeteer.launch({
-  executablePath: process.env.DREIECKE_CHROMIUM || '/usr/bin/chromium', headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--no-first-run'],
+  executablePath: programy('chromium').chromium, headless: true, args: CHROMIUM_OPCJE,
 });
-
-// Milliseconds from navigation start to the mark of the drawn list.
-async function doListy(plik) {
-  const czasy = [];
-  for (let i = 0; i < RUNDEN; i++) {
-    const strona = await przegladarka.newPage();
-    await strona.goto(pathToFileURL(plik).href);
-    await strona.waitForFunction(() => performance.getEntriesByName('dreiecke-liste').length > 0);
-    czasy.push(await strona.evaluate(() => performance.getEntriesByName('dreiecke-liste')[0].startTime));
-    await strona.close();
-  }
-  return mediana(czasy);
-}
 
 // Milliseconds the page's handler takes for one click (it makes the files or
 // the sheet synchronously and shows them).
@@ -87,8 +67,7 @@ function natywnie(argumenty) {
 }
 
 const rozmiar = fs.statSync(STRONA).size;
-const lista = await doListy(STRONA);
-const podloga = await doListy(statyczna);
+const { lista, podloga, stosunek } = await pierwszeRysowanie(przegladarka, STRONA, statyczna, RUNDEN);
 const pliki = await wStronie({ 't-n': '6', 't-g0': '10', 't-g1': '20', 't-g2': '4' }, '#trapez button[type=submit]');
 const pliki_cli = natywnie(['--svg', '--ggb', 'trapez', '6', '10', '20', '4']);
 const blatt = await wStronie({ 'b-anzahl': '30', 'b-zufall': '4711' }, '#blatt-form button[type=submit]');
@@ -98,6 +77,6 @@ fs.rmSync(folder, { recursive: true, force: true });
 
 const r = (x) => x.toFixed(1);
 console.log(`page size: ${rozmiar} bytes (${(rozmiar / 1024).toFixed(0)} KiB)`);
-console.log(`catalogue drawn: page ${r(lista)} ms, static table ${r(podloga)} ms: ${(lista / podloga).toFixed(2)}x (goal <= 1.5x)`);
+console.log(`catalogue drawn: page ${r(lista)} ms, static table ${r(podloga)} ms: ${stosunek.toFixed(2)}x (goal <= 1.3x)`);
 console.log(`construction files (trapez 6 10 20 4, .zir .svg .ggb): page ${r(pliki)} ms, program ${r(pliki_cli)} ms: ${(pliki / pliki_cli).toFixed(2)}x (goal <= 3x)`);
 console.log(`30-task worksheet: page ${r(blatt)} ms, program ${r(blatt_cli)} ms: ${(blatt / blatt_cli).toFixed(2)}x (goal <= 3x)`);

@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the Release build
 # with warnings as errors (its tests include the Debian package, the web
-# page, built with it, in chromium against the program, and the question bank
-# in a headless Moodle), the same
-# tests under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets
-# for a bounded time, the README's first command on a clean copy, and the
-# Windows build under Wine. Each build is a preset of CMakePresets.json.
+# page, built with it, in chromium, Firefox and WebKit against the program,
+# and the question bank in a headless Moodle), the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets for a
+# bounded time, the README's first command on a clean copy, and the Windows
+# build under Wine. Each build is a preset of CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 . tools/pakiety.sh
 zainstaluj_brakujace cmake g++ make pkg-config libgtest-dev libvterm-dev libxml2-utils libbenchmark-dev locales \
   libcli11-dev git dpkg-dev file lintian zlib1g-dev python3 unzip zip \
-  librsvg2-bin libpng-dev chromium poppler-utils tidy \
+  librsvg2-bin libpng-dev chromium firefox-esr webkit2gtk-driver xvfb poppler-utils tidy \
   clang-19 lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 wasi-libc \
   node-pako nodejs libreoffice-writer-nogui sqlite3 nlohmann-json3-dev \
   php-cli php-pgsql php-xml php-mbstring php-curl php-zip php-gd php-intl php-soap postgresql xz-utils \

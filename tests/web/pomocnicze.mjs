@@ -1,85 +1,118 @@
-// What the browser tests share: chromium with the page opened from file://,
-// the requests and errors it saw, its downloads, and the command line's
-// answers to compare with.
+// What the browser tests share: the page opened from file:// in the engine
+// of this run (DREIECKE_SILNIK: chromium, firefox or webkit; see
+// silniki.mjs), one browser for a test file with a fresh page for each test,
+// and the command line's answers to compare with. A page (see
+// strona_w_przegladarce.mjs) has the same methods in every engine: wykonaj,
+// element, elementy, kliknij, kliknijKazdy, wpisz, klawisz, pisz, czekaj,
+// bledy, zapytania, pobrane, pobierane, zamknij.
+//
+// What each engine can tell:
+// - downloads: in each, the bytes of every file the page hands out through
+//   <a download>, read back in the page; and in each the file the browser
+//   itself saved, compared with those by name and bytes (chromium: the
+//   DevTools protocol's download events; Firefox: its download folder;
+//   WebKit: MiniBrowser's download folder).
+// - requests: in each, the document and the resources the page recorded as
+//   loaded (no engine records file: resources there); in chromium also every
+//   request its driver intercepted; in Firefox every request but those of
+//   file: addresses, which its WebDriver BiDi interception does not see;
+//   WebKit's driver sees none. The page's policy refuses every load but its
+//   own data, and a refused or failed load is an error in each engine.
+// - errors: in each, what failed to load and what the page's policy refused,
+//   as the page reports them; console errors and uncaught exceptions as
+//   chromium's and Firefox's drivers report them, in WebKit as the layer in
+//   the page records them (console.error, uncaught errors and rejections).
+// - the script before the page's own: put in by the driver in chromium and
+//   Firefox; in WebKit a copy of the page with that script first is opened.
+import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
+import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { SILNIK } from './silniki.mjs';
+import { warstwaStrony } from './warstwa_strony.mjs';
 
+export { SILNIK };
 export const STRONA = path.resolve(process.env.DREIECKE_STRONA || 'build/web/dreiecke.html');
 export const PROGRAM = path.resolve(process.env.DREIECKE_PROGRAM || 'build/zwykly/dreiecke');
-export const CHROMIUM = process.env.DREIECKE_CHROMIUM || '/usr/bin/chromium';
 export const ADRES = pathToFileURL(STRONA).href;
 
-export function uruchomPrzegladarke() {
-  return puppeteer.launch({
-    executablePath: CHROMIUM,
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--hide-scrollbars'],
-  });
+const require = createRequire(import.meta.url);
+const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+// The browser of this run's engine.
+export async function uruchomPrzegladarke(silnik = SILNIK) {
+  const { uruchom } = await import(silnik === 'webkit' ? './silnik_webkit.mjs' : './silnik_puppeteer.mjs');
+  return uruchom(silnik);
+}
+
+// The page in a new page of the browser at the given view: przedSkryptem
+// runs in the page before its own script; gotowa is what shows that the page
+// has started.
+export async function otworz(przegladarka, szerokosc = 1280,
+  { wysokosc = 900, przedSkryptem = null, gotowa = 'body.bereit', adres = ADRES } = {}) {
+  const skrypt = `(${warstwaStrony})(${przegladarka.silnik === 'webkit'});` + (przedSkryptem ? `(${przedSkryptem})();` : '');
+  const s = await przegladarka.otworz(adres, { szerokosc, wysokosc, skrypt });
+  try {
+    await s.czekajNa(gotowa);
+  } catch (e) {
+    await s.zamknij();
+    throw e;
+  }
+  return s;
+}
+
+// One browser for the tests of a file, opened before the first and closed
+// after the last: otworz(...) as above, and naStronie(szerokosc, f) runs f on
+// a fresh page that must show no error.
+export function przegladarkaPliku() {
+  let przegladarka;
+  before(async () => { przegladarka = await uruchomPrzegladarke(); });
+  after(async () => { await przegladarka?.zamknij(); });
+  const p = {
+    otworz: (...a) => otworz(przegladarka, ...a),
+    async naStronie(szerokosc, f, opcje) {
+      const s = await p.otworz(szerokosc, opcje);
+      try {
+        await f(s);
+        assert.deepEqual(await s.bledy(), [], 'errors in the page');
+      } finally {
+        await s.zamknij();
+      }
+    },
+  };
+  return p;
+}
+
+// The option of a test that one engine cannot run, with the reason, as
+// node:test shows it: test(name, pomin('webkit', 'why'), f).
+export function pomin(silnik, powod) {
+  return { skip: silnik === SILNIK ? `${silnik}: ${powod}` : false };
 }
 
 export function folderTymczasowy(przedrostek) {
   return fs.mkdtempSync(path.join(os.tmpdir(), przedrostek));
 }
 
-// The page in a new tab at the given width: every request it makes, every
-// console error and uncaught exception, and its downloads (by file name).
-// przedSkryptem runs in the page before its own script; gotowa is what shows
-// that the page has started.
-export async function otworz(przegladarka, szerokosc = 1280, { przedSkryptem = null, gotowa = 'body.bereit' } = {}) {
-  const kontekst = await przegladarka.createBrowserContext();
-  const strona = await kontekst.newPage();
-  await strona.setViewport({ width: szerokosc, height: 900 });
-  if (przedSkryptem) await strona.evaluateOnNewDocument(przedSkryptem);
-  const zapytania = [];
-  const bledy = [];
-  await strona.setRequestInterception(true);
-  strona.on('request', (z) => {
-    zapytania.push(z.url());
-    z.continue();
+// What axe-core finds at levels A and AA on the page as it is now: one line
+// for each rule, with the elements.
+export async function naruszeniaAxe(s) {
+  await s.wykonaj((kod) => {
+    if (window.axe) return;
+    const e = document.createElement('script');
+    e.textContent = kod;
+    document.head.append(e);
+    e.remove();
+  }, AXE);
+  return s.wykonaj(async () => {
+    const w = await window.axe.run(document, {
+      runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] },
+    });
+    return w.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '));
   });
-  strona.on('console', (k) => {
-    if (k.type() === 'error') bledy.push('console: ' + k.text());
-  });
-  strona.on('pageerror', (e) => bledy.push('exception: ' + e.message));
-
-  const folder = folderTymczasowy('dreiecke-pobrane-');
-  const sesja = await przegladarka.target().createCDPSession();
-  await sesja.send('Browser.setDownloadBehavior', {
-    behavior: 'allowAndName', downloadPath: folder, eventsEnabled: true,
-    browserContextId: kontekst.id,
-  });
-  const nazwy = new Map();
-  const pobrane = [];
-  const czekajacy = [];
-  sesja.on('Browser.downloadWillBegin', (e) => nazwy.set(e.guid, e.suggestedFilename));
-  sesja.on('Browser.downloadProgress', (e) => {
-    if (e.state !== 'completed') return;
-    const plik = { nazwa: nazwy.get(e.guid), bajty: fs.readFileSync(path.join(folder, e.guid)) };
-    pobrane.push(plik);
-    czekajacy.splice(0).forEach((f) => f());
-  });
-
-  await strona.goto(ADRES);
-  await strona.waitForSelector(gotowa, { timeout: 20000 });
-  return {
-    strona, zapytania, bledy, pobrane,
-    // Waits until n downloads in all have arrived.
-    async pobierane(n, limit = 10000) {
-      const koniec = Date.now() + limit;
-      while (pobrane.length < n && Date.now() < koniec)
-        await new Promise((r) => { czekajacy.push(r); setTimeout(r, 100); });
-      return pobrane;
-    },
-    async zamknij() {
-      await sesja.detach();
-      await kontekst.close();
-      fs.rmSync(folder, { recursive: true, force: true });
-    },
-  };
 }
 
 // The command line in a new empty folder: status, output, error text and the
@@ -104,23 +137,23 @@ export function komunikat(wynik) {
 
 // Fills a form's fields (text by id, checkboxes by true/false) and leaves the
 // others empty.
-export async function wypelnij(strona, formularz, pola) {
-  await strona.$$eval(`#${formularz} input`, (el) => el.forEach((e) => {
+export async function wypelnij(s, formularz, pola) {
+  await s.elementy(`#${formularz} input`, (el) => el.forEach((e) => {
     if (e.type === 'checkbox') e.checked = false; else e.value = '';
   }));
   for (const [id, wartosc] of Object.entries(pola)) {
     if (typeof wartosc === 'boolean') {
-      const zaznaczone = await strona.$eval(`#${id}`, (e) => e.checked);
-      if (zaznaczone !== wartosc) await strona.click(`#${id}`);
+      const zaznaczone = await s.element(`#${id}`, (e) => e.checked);
+      if (zaznaczone !== wartosc) await s.kliknij(`#${id}`);
     } else {
-      await strona.type(`#${id}`, String(wartosc));
+      await s.wpisz(`#${id}`, String(wartosc));
     }
   }
 }
 
 // The catalogue table as shown: one array of cell texts per row.
-export function wierszeTabeli(strona) {
-  return strona.$$eval('#liste tbody tr', (tr) => tr.map((w) => Array.from(w.cells, (c) => c.textContent)));
+export function wierszeTabeli(s) {
+  return s.elementy('#liste tbody tr', (tr) => tr.map((w) => Array.from(w.cells, (c) => c.textContent)));
 }
 
 // geogebra.xml of a .ggb, read by unzip.

@@ -1,19 +1,16 @@
-// The page dreiecke.html in Debian's chromium, headless, against the command
-// line: the same rows, files and worksheets byte for byte, no network, no
-// script error, usable by keyboard alone, no sideways scrolling, nothing for
-// axe-core at levels A and AA, and wrong input told beside its field.
+// The page dreiecke.html in the engine of this run (chromium, Firefox or
+// WebKit; see pomocnicze.mjs) against the command line: the same rows, files
+// and worksheets byte for byte, no network, no script error, usable by
+// keyboard alone, no sideways scrolling, nothing for axe-core at levels A and
+// AA, and wrong input told beside its field.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
 import zlib from 'node:zlib';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import {
-  ADRES, dreiecke, komunikat, metodyWpisow, metodyZipa, otworz, rozpakuj, STRONA, uruchomPrzegladarke, wierszeTabeli,
+  dreiecke, komunikat, metodyWpisow, metodyZipa, naruszeniaAxe, przegladarkaPliku, rozpakuj, STRONA, wierszeTabeli,
   wypelnij, xmlZGgb,
 } from './pomocnicze.mjs';
-
-const require = createRequire(import.meta.url);
-const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
 // The module of the page, as the page starts it but in Node: no output, no
 // deflate (the calls here need neither), the request in, the answer out.
@@ -47,34 +44,23 @@ async function modulStrony() {
   };
 }
 
-let przegladarka;
-before(async () => { przegladarka = await uruchomPrzegladarke(); });
-after(async () => { await przegladarka?.close(); });
-
 // Each test on a fresh page; the page must never have shown an error.
-async function naStronie(szerokosc, f) {
-  const s = await otworz(przegladarka, szerokosc);
-  try {
-    await f(s);
-    assert.deepEqual(s.bledy, [], 'console errors or uncaught exceptions');
-  } finally {
-    await s.zamknij();
-  }
-}
+const przegladarka = przegladarkaPliku();
+const naStronie = przegladarka.naStronie;
 
 const KOLUMNY = ['nr', 'a1', 'a2', 'ha', 'a', 'b', 'c', 'hb', 'hc', 'U', 'F'];
 const jakoKomorki = (json) => JSON.parse(json).map((w) => KOLUMNY.map((k) => String(w[k])));
 
 describe('loading', () => {
   test('from file:// with no request but the page itself and no error', () => naStronie(1280, async (s) => {
-    assert.deepEqual(s.zapytania, [ADRES]);
-    assert.equal(await s.strona.$eval('#anzahl', (e) => e.textContent), '973 von 973 Dreiecken');
+    assert.deepEqual(await s.zapytania(), [s.adres]);
+    assert.equal(await s.element('#anzahl', (e) => e.textContent), '973 von 973 Dreiecken');
   }));
 
   test('its policy refuses connections, also opened as a file', async () => {
-    const s = await otworz(przegladarka);
+    const s = await przegladarka.otworz();
     try {
-      const wynik = await s.strona.evaluate(async () => {
+      const wynik = await s.wykonaj(async () => {
         const naruszenie = new Promise((r) => document.addEventListener(
           'securitypolicyviolation', (e) => r(e.effectiveDirective), { once: true }));
         const odpowiedz = await fetch('data:text/plain,x').then(() => 'loaded', () => 'refused');
@@ -90,12 +76,12 @@ describe('loading', () => {
 
 describe('a browser without WebAssembly', () => {
   test('says so in German in place of the waiting notice, every form shut', async () => {
-    const s = await otworz(przegladarka, 1280, {
+    const s = await przegladarka.otworz(1280, {
       przedSkryptem: () => { delete globalThis.WebAssembly; },
       gotowa: '#fehler-seite:not([hidden])',
     });
     try {
-      const stan = () => s.strona.evaluate(() => ({
+      const stan = () => s.wykonaj(() => ({
         meldung: document.getElementById('fehler-seite').textContent,
         laden: document.getElementById('laden').hidden,
         offen: Array.from(document.querySelectorAll('form input, form button')).filter((e) => !e.disabled).map((e) => e.id),
@@ -106,12 +92,12 @@ describe('a browser without WebAssembly', () => {
       // Clicks on the forms' buttons change nothing.
       for (const [reiter, przycisk] of [['reiter-katalog', '#filter-katalog button[type=submit]'],
         ['reiter-konstruktion', '#paar button[type=submit]'], ['reiter-blatt', '#b-laden']]) {
-        await s.strona.click('#' + reiter);
-        await s.strona.click(przycisk);
+        await s.kliknij('#' + reiter);
+        await s.kliknij(przycisk);
       }
       assert.deepEqual(await stan(), przed);
-      assert.deepEqual(s.bledy, []);
-      assert.deepEqual(s.pobrane, []);
+      assert.deepEqual(await s.bledy(), []);
+      assert.deepEqual(await s.pobrane(), []);
     } finally {
       await s.zamknij();
     }
@@ -124,7 +110,7 @@ describe('catalogue', () => {
     assert.equal(cli.status, 0);
     const oczekiwane = jakoKomorki(cli.wyjscie);
     assert.equal(oczekiwane.length, 973);
-    assert.deepEqual(await wierszeTabeli(s.strona), oczekiwane);
+    assert.deepEqual(await wierszeTabeli(s), oczekiwane);
   }));
 
   // The form's fields and the options of liste they stand for.
@@ -142,18 +128,18 @@ describe('catalogue', () => {
       const cli = dreiecke('liste', '--format', 'json', ...opcje);
       assert.equal(cli.status, 0, opcje.join(' '));
       const oczekiwane = jakoKomorki(cli.wyjscie);
-      await wypelnij(s.strona, 'filter-katalog', pola);
-      await s.strona.click('#filter-katalog button[type=submit]');
-      assert.deepEqual(await wierszeTabeli(s.strona), oczekiwane, opcje.join(' '));
-      const liczba = await s.strona.$eval('#anzahl', (e) => e.textContent);
+      await wypelnij(s, 'filter-katalog', pola);
+      await s.kliknij('#filter-katalog button[type=submit]');
+      assert.deepEqual(await wierszeTabeli(s), oczekiwane, opcje.join(' '));
+      const liczba = await s.element('#anzahl', (e) => e.textContent);
       assert.match(liczba, new RegExp('^' + oczekiwane.length + ' von 973 '), opcje.join(' '));
     }
   }));
 
   test('a jump brings the row into view and focuses it', () => naStronie(1280, async (s) => {
-    await wypelnij(s.strona, 'sprung', { 'k-nr': 700 });
-    await s.strona.keyboard.press('Enter');
-    const wynik = await s.strona.evaluate(() => {
+    await wypelnij(s, 'sprung', { 'k-nr': 700 });
+    await s.klawisz('Enter');
+    const wynik = await s.wykonaj(() => {
       const r = document.activeElement.getBoundingClientRect();
       return { id: document.activeElement.id, widoczny: r.top >= 0 && r.bottom <= innerHeight };
     });
@@ -179,11 +165,10 @@ describe('construction files', () => {
       const nazwy = Object.keys(cli.pliki).sort();
       assert.equal(nazwy.length, p.cli[0] === 'paar' ? 3 : 9);
 
-      await s.strona.click('#reiter-konstruktion');
-      await wypelnij(s.strona, p.formularz, p.pola);
-      await s.strona.click(`#${p.formularz} button[type=submit]`);
-      const przyciski = await s.strona.$$('#dateien .dateiliste button');
-      for (const b of przyciski) await b.click();
+      await s.kliknij('#reiter-konstruktion');
+      await wypelnij(s, p.formularz, p.pola);
+      await s.kliknij(`#${p.formularz} button[type=submit]`);
+      await s.kliknijKazdy('#dateien .dateiliste button');
       const pobrane = await s.pobierane(nazwy.length);
       assert.deepEqual(pobrane.map((f) => f.nazwa).sort(), nazwy);
       for (const f of pobrane) {
@@ -191,11 +176,11 @@ describe('construction files', () => {
         assert.deepEqual(f.bajty, cli.pliki[f.nazwa], f.nazwa);
       }
       // The pictures shown are the .svg files.
-      const obrazy = await s.strona.$$eval('#dateien img', (i) => i.map((e) => e.naturalWidth > 0));
+      const obrazy = await s.elementy('#dateien img', (i) => i.map((e) => e.naturalWidth > 0));
       assert.deepEqual(obrazy, nazwy.filter((n) => n.endsWith('.svg')).map(() => true));
 
       // All at once: one zip holding exactly these files.
-      await s.strona.click('#dateien button.alle');
+      await s.kliknij('#dateien button.alle');
       const [archiwum] = (await s.pobierane(nazwy.length + 1)).slice(nazwy.length);
       assert.match(archiwum.nazwa, /\.zip$/);
       const rozpakowane = rozpakuj(archiwum.bajty);
@@ -211,8 +196,8 @@ describe('construction files', () => {
   // one, with the tabs switched between.
   test('quick submits with tabs switched between: every picture shown, no console error', () =>
     naStronie(1280, async (s) => {
-      await s.strona.click('#reiter-konstruktion');
-      await s.strona.evaluate(() => {
+      await s.kliknij('#reiter-konstruktion');
+      await s.wykonaj(() => {
         const klik = (selektor) => document.querySelector(selektor).click();
         for (let i = 0; i < 40; i++) {
           klik(i % 3 === 1 ? '#paar button[type=submit]' : '#trapez button[type=submit]');
@@ -223,17 +208,17 @@ describe('construction files', () => {
         }
       });
       for (let i = 0; i < 12; i++) {
-        await s.strona.click(i % 3 === 1 ? '#paar button[type=submit]' : '#trapez button[type=submit]');
-        if (i === 5) await s.strona.click('#dateien button.alle');
+        await s.kliknij(i % 3 === 1 ? '#paar button[type=submit]' : '#trapez button[type=submit]');
+        if (i === 5) await s.kliknij('#dateien button.alle');
         if (i % 4 === 3) {
-          await s.strona.click('#reiter-katalog');
-          await s.strona.click('#reiter-konstruktion');
+          await s.kliknij('#reiter-katalog');
+          await s.kliknij('#reiter-konstruktion');
         }
       }
       await s.pobierane(1);
-      await s.strona.waitForFunction(() => Array.from(document.querySelectorAll('#dateien img')).every((i) => i.complete));
+      await s.czekaj(() => Array.from(document.querySelectorAll('#dateien img')).every((i) => i.complete));
       await new Promise((r) => setTimeout(r, 500));
-      const obrazy = await s.strona.$$eval('#dateien img', (i) => i.map((e) => e.naturalWidth > 0));
+      const obrazy = await s.elementy('#dateien img', (i) => i.map((e) => e.naturalWidth > 0));
       assert.deepEqual(obrazy, [true, true, true]);
     }));
 });
@@ -258,26 +243,26 @@ describe('worksheet', () => {
     test(`${z.cli.join(' ')}: download and preview equal arbeitsblatt.html${z.odt ? ', and .odt' : ''}`, () => naStronie(1280, async (s) => {
       const cli = dreiecke(...z.cli);
       assert.equal(cli.status, 0, cli.bledy);
-      await s.strona.click('#reiter-blatt');
-      await wypelnij(s.strona, 'blatt-form', z.pola);
-      await s.strona.click('#b-laden');
+      await s.kliknij('#reiter-blatt');
+      await wypelnij(s, 'blatt-form', z.pola);
+      await s.kliknij('#b-laden');
       const [plik] = await s.pobierane(1);
       assert.equal(plik.nazwa, 'arbeitsblatt.html');
       assert.deepEqual(plik.bajty, cli.pliki['arbeitsblatt.html']);
-      const vorschau = await s.strona.$eval('#vorschau', (f) => f.srcdoc);
+      const vorschau = await s.element('#vorschau', (f) => f.srcdoc);
       assert.equal(vorschau, cli.pliki['arbeitsblatt.html'].toString('utf8'));
       if (!z.odt) return;
 
       const odt = dreiecke(...z.cli, '--format', 'odt');
       assert.equal(odt.status, 0, odt.bledy);
-      await s.strona.click('#b-laden-odt');
+      await s.kliknij('#b-laden-odt');
       const [, dokument] = await s.pobierane(2);
       assert.equal(dokument.nazwa, 'arbeitsblatt.odt');
       const czesci = rozpakuj(dokument.bajty);
       assert.deepEqual(czesci['content.xml'], rozpakuj(odt.pliki['arbeitsblatt.odt'])['content.xml']);
       assert.deepEqual(dokument.bajty, odt.pliki['arbeitsblatt.odt']);
       // The preview stays the HTML page.
-      assert.equal(await s.strona.$eval('#vorschau', (f) => f.srcdoc), vorschau);
+      assert.equal(await s.element('#vorschau', (f) => f.srcdoc), vorschau);
     }));
   }
 
@@ -306,13 +291,13 @@ describe('worksheet', () => {
 
   test('without a seed the page draws one, shows it, and the sheet is the command line\'s for it', () =>
     naStronie(1280, async (s) => {
-      await s.strona.click('#reiter-blatt');
-      await wypelnij(s.strona, 'blatt-form', { 'b-anzahl': 3 });
-      await s.strona.click('#b-laden');
+      await s.kliknij('#reiter-blatt');
+      await wypelnij(s, 'blatt-form', { 'b-anzahl': 3 });
+      await s.kliknij('#b-laden');
       const [plik] = await s.pobierane(1);
-      const ziarno = await s.strona.$eval('#b-zufall', (e) => e.value);
+      const ziarno = await s.element('#b-zufall', (e) => e.value);
       assert.match(ziarno, /^\d+$/);
-      assert.match(await s.strona.$eval('#b-meldung', (e) => e.textContent), new RegExp(ziarno));
+      assert.match(await s.element('#b-meldung', (e) => e.textContent), new RegExp(ziarno));
       const cli = dreiecke('blatt', '--anzahl', '3', '--zufall', ziarno);
       assert.deepEqual(plik.bajty, cli.pliki['arbeitsblatt.html']);
     }));
@@ -351,10 +336,10 @@ describe('wrong input', () => {
         const cli = dreiecke(...p.cli);
         assert.equal(cli.status, 2);
         if (!p.tekst) p.tekst = komunikat(cli);
-        await s.strona.click('#' + p.reiter);
-        await wypelnij(s.strona, p.formularz, p.pola);
-        await s.strona.click(p.przycisk || `#${p.formularz} button[type=submit]`);
-        const stan = await s.strona.$eval('#' + p.pole, (e) => {
+        await s.kliknij('#' + p.reiter);
+        await wypelnij(s, p.formularz, p.pola);
+        await s.kliknij(p.przycisk || `#${p.formularz} button[type=submit]`);
+        const stan = await s.element('#' + p.pole, (e) => {
           const opis = (e.getAttribute('aria-describedby') || '').split(' ').map((id) => document.getElementById(id));
           const komunikat = opis.find((m) => m && m.classList.contains('fehler'));
           return {
@@ -365,29 +350,28 @@ describe('wrong input', () => {
         });
         assert.deepEqual(stan, { tekst: p.tekst, niepoprawne: 'true', fokus: true });
         // No other message in the form, nor at the top of the page.
-        const widoczne = await s.strona.$$eval(`#${p.formularz} .fehler, #fehler-seite`,
+        const widoczne = await s.elementy(`#${p.formularz} .fehler, #fehler-seite`,
           (m) => m.filter((e) => !e.hidden).map((e) => e.id));
         assert.deepEqual(widoczne, [p.pole + '-fehler']);
         if (p.formularz === 'blatt-form') {
           // A seed drawn for a sheet that is refused is neither shown nor kept.
-          assert.equal(await s.strona.$eval('#b-meldung', (e) => e.textContent), '');
-          assert.equal(await s.strona.$eval('#b-zufall', (e) => e.value), String(p.pola['b-zufall'] ?? ''));
+          assert.equal(await s.element('#b-meldung', (e) => e.textContent), '');
+          assert.equal(await s.element('#b-zufall', (e) => e.value), String(p.pola['b-zufall'] ?? ''));
         }
-        assert.equal(await s.strona.$$eval('#dateien button', (b) => b.length), 0);
+        assert.equal(await s.elementy('#dateien button', (b) => b.length), 0);
         await new Promise((r) => setTimeout(r, 300));
-        assert.deepEqual(s.pobrane, []);
+        assert.deepEqual(await s.pobrane(), []);
       }));
   }
 });
 
 describe('keyboard, layout and accessibility', () => {
   test('by keyboard alone to a worksheet download, with a visible focus on the way', () => naStronie(1280, async (s) => {
-    const k = s.strona.keyboard;
     // Tab until the element is focused; every stop must show its focus.
     async function tabDo(selektor) {
       for (let i = 0; i < 60; i++) {
-        await k.press('Tab');
-        const stan = await s.strona.evaluate((sel) => {
+        await s.klawisz('Tab');
+        const stan = await s.wykonaj((sel) => {
           const e = document.activeElement;
           const st = getComputedStyle(e);
           return { cel: e.matches(sel), widac: st.outlineStyle !== 'none' && parseFloat(st.outlineWidth) >= 2 };
@@ -398,13 +382,13 @@ describe('keyboard, layout and accessibility', () => {
       assert.fail('not reached by Tab: ' + selektor);
     }
     await tabDo('#reiter-katalog');
-    await k.press('ArrowRight');
-    await k.press('ArrowRight');
-    assert.equal(await s.strona.$eval('#blatt', (e) => e.hidden), false);
+    await s.klawisz('ArrowRight');
+    await s.klawisz('ArrowRight');
+    assert.equal(await s.element('#blatt', (e) => e.hidden), false);
     await tabDo('#b-nummern');
-    await k.type('6 38 120');
+    await s.pisz('6 38 120');
     await tabDo('#b-laden');
-    await k.press('Enter');
+    await s.klawisz('Enter');
     const [plik] = await s.pobierane(1);
     assert.deepEqual(plik.bajty, dreiecke('blatt', '6', '38', '120').pliki['arbeitsblatt.html']);
   }));
@@ -412,10 +396,10 @@ describe('keyboard, layout and accessibility', () => {
   for (const szerokosc of [390, 768, 1280]) {
     test(`no sideways scrolling at ${szerokosc} px on every tab`, () => naStronie(szerokosc, async (s) => {
       for (const reiter of ['reiter-katalog', 'reiter-konstruktion', 'reiter-blatt']) {
-        await s.strona.click('#' + reiter);
-        if (reiter === 'reiter-konstruktion') await s.strona.click('#trapez button[type=submit]');
-        if (reiter === 'reiter-blatt') await s.strona.click('#blatt-form button[type=submit]');
-        const szer = await s.strona.evaluate(() => ({
+        await s.kliknij('#' + reiter);
+        if (reiter === 'reiter-konstruktion') await s.kliknij('#trapez button[type=submit]');
+        if (reiter === 'reiter-blatt') await s.kliknij('#blatt-form button[type=submit]');
+        const szer = await s.wykonaj(() => ({
           strona: document.documentElement.scrollWidth, okno: document.documentElement.clientWidth,
         }));
         assert.ok(szer.strona <= szer.okno, `${reiter}: ${szer.strona} px wide in ${szer.okno} px`);
@@ -424,21 +408,14 @@ describe('keyboard, layout and accessibility', () => {
   }
 
   test('axe-core finds nothing at A and AA on any tab', () => naStronie(1280, async (s) => {
-    await s.strona.evaluate(AXE);
     for (const reiter of ['reiter-katalog', 'reiter-konstruktion', 'reiter-blatt']) {
-      await s.strona.click('#' + reiter);
-      if (reiter === 'reiter-konstruktion') await s.strona.click('#paar button[type=submit]');
+      await s.kliknij('#' + reiter);
+      if (reiter === 'reiter-konstruktion') await s.kliknij('#paar button[type=submit]');
       if (reiter === 'reiter-blatt') {
-        await wypelnij(s.strona, 'blatt-form', { 'b-gruppen': 9 });
-        await s.strona.click('#blatt-form button[type=submit]');
+        await wypelnij(s, 'blatt-form', { 'b-gruppen': 9 });
+        await s.kliknij('#blatt-form button[type=submit]');
       }
-      const naruszenia = await s.strona.evaluate(async () => {
-        const w = await window.axe.run(document, {
-          runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] },
-        });
-        return w.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '));
-      });
-      assert.deepEqual(naruszenia, [], reiter);
+      assert.deepEqual(await naruszeniaAxe(s), [], reiter);
     }
   }));
 });
