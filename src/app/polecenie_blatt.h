@@ -1,8 +1,8 @@
 // blatt: a worksheet with tasks and their solutions, written as one HTML page
 // (arbeitsblatt.html) or an OpenDocument text (arbeitsblatt.odt) into the
-// target folder. Exit status as the other
-// commands: 0 written, 1 the file could not be written, 2 a usage error
-// (nothing written).
+// target folder, with --loesungen getrennt the solutions beside it
+// (loesungen.html, loesungen.odt). Exit status as the other commands: 0
+// written, 1 a file could not be written, 2 a usage error (nothing written).
 #pragma once
 
 #include <ostream>

@@ -40,6 +40,30 @@ bool sterujacy(uint32_t kod) { return (kod < 0x20 && kod != '\t' && kod != '\n')
 
 }  // namespace
 
+std::string napis_css(std::string_view t) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string w = "\"";
+    for (size_t i = 0; i < t.size();) {
+        uint32_t kod = 0;
+        const size_t n = dlugosc_znaku(t, i, kod);
+        if (n == 0 || sterujacy(kod)) {
+            w += ZASTEPCZY;
+            i += n == 0 ? 1 : n;
+            continue;
+        }
+        if (kod == '"' || kod == '\\' || kod == '<' || kod == '>' || kod == '&' || kod == '\n' || kod == '\t') {
+            w += '\\';
+            if (kod >= 16) w += HEX[kod >> 4];
+            w += HEX[kod & 15];
+            w += ' ';
+        } else {
+            w.append(t.substr(i, n));
+        }
+        i += n;
+    }
+    return w + "\"";
+}
+
 std::string ucieczka_xml(std::string_view t) {
     std::string w;
     w.reserve(t.size());

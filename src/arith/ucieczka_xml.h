@@ -12,4 +12,9 @@ namespace dreiecke {
 
 std::string ucieczka_xml(std::string_view t);
 
+// t as a quoted CSS string for a page's style sheet, made valid UTF-8 the
+// same way; quotes, backslashes and what could end the style element are
+// escaped as hex.
+std::string napis_css(std::string_view t);
+
 }  // namespace dreiecke

@@ -5,6 +5,7 @@
 
 #include "arith/liczby_tekst.h"
 #include "arith/ucieczka_xml.h"
+#include "export/teksty_indeksow.h"
 
 namespace dreiecke::rysunek {
 
@@ -74,7 +75,7 @@ private:
         linia("<text" + (n.id.empty() ? std::string() : " id=\"" + ucieczka_xml(n.id) + "\"") + " x=\"" +
               krotko(r_.vx + n.x / m_) + "\" y=\"" + krotko(r_.vy + n.y / m_) + "\" font-size=\"" +
               krotko(n.pismo / m_) + "\" stroke=\"none\" fill=\"" + (n.uwaga ? "#b00000" : "black") + "\">" +
-              ucieczka_xml(n.tekst) + "</text>");
+              (r_.indeksy ? tekst_svg(n.tekst, n.pismo / m_) : ucieczka_xml(n.tekst)) + "</text>");
     }
     void linia(const std::string& t) {
         wynik_ += t;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/polecenie_blatt.h"
+#include "arith/indeksy.h"
 #include "katalog/wbudowany.h"
 
 namespace testy {
@@ -41,13 +42,41 @@ std::filesystem::path plik_arkusza(const dreiecke::OpcjeBlatt& o, const std::fil
     return folder / (o.format == dreiecke::FormatBlatt::odt ? "arbeitsblatt.odt" : "arbeitsblatt.html");
 }
 
+std::filesystem::path plik_rozwiazan(const dreiecke::OpcjeBlatt& o, const std::filesystem::path& folder) {
+    return folder / (o.format == dreiecke::FormatBlatt::odt ? "loesungen.odt" : "loesungen.html");
+}
+
+std::string zwykly(const std::string& t) {
+    const std::string bez = dreiecke::bez_indeksow(t);
+    std::string w;
+    for (size_t i = 0; i < bez.size(); ++i) {
+        if (bez.compare(i, 2, "\xC2\xA0") == 0) {
+            w += ' ';
+            i += 1;
+        } else if (bez.compare(i, 3, "\xE2\x80\xAF") == 0) {
+            w += ' ';
+            i += 2;
+        } else {
+            w += bez[i];
+        }
+    }
+    return w;
+}
+
+std::vector<std::string> zwykle(const std::vector<dreiecke::Wartosc>& w) {
+    std::vector<std::string> n;
+    for (const auto& v : w) n.push_back(zwykly(v.napis()));
+    return n;
+}
+
 dreiecke::Arkusz zapisz_arkusz(const dreiecke::OpcjeBlatt& o, const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     auto s = stan_blatt();
     s->folder_zapisu = folder.string();
     std::ostringstream wy, bledy;
     EXPECT_EQ(dreiecke::polecenie_blatt(*s, o, wy, bledy), 0) << bledy.str();
-    EXPECT_EQ(wy.str(), plik_arkusza(o, folder).string() + "\n");
+    const bool getrennt = o.loesungen == dreiecke::Loesungen::getrennt;
+    EXPECT_EQ(wy.str(), plik_arkusza(o, folder).string() + "\n" + (getrennt ? plik_rozwiazan(o, folder).string() + "\n" : ""));
     return dreiecke::uloz_arkusz(*s, o, o.zufall.value_or(0));
 }
 

@@ -89,6 +89,7 @@ struct Wydruk {
     double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;   // the dots' centres
     double pismo_min = INFINITY, dol_napisow = -INFINITY;
     size_t napisy = 0;
+    std::vector<std::array<double, 3>> wierzcholki;   // corner names: x, baseline, font size
 };
 
 Wydruk wydruk(const std::string& svg) {
@@ -106,12 +107,17 @@ Wydruk wydruk(const std::string& svg) {
         w.y0 = std::min(w.y0, y);
         w.y1 = std::max(w.y1, y);
     }
-    const std::regex napis(R"re(<text[^>]* y="([^"]+)" font-size="([^"]+)")re");
+    const std::regex napis(R"re(<text( id="[^"]*")? x="([^"]+)" y="([^"]+)" font-size="([^"]+)")re");
     for (auto it = std::sregex_iterator(svg.begin(), svg.end(), napis); it != std::sregex_iterator(); ++it) {
-        const double pismo = std::stod((*it)[2]) * w.mm_na_jednostke;
+        const double pismo = std::stod((*it)[4]) * w.mm_na_jednostke;
+        const double y = (std::stod((*it)[3]) - vy) * w.mm_na_jednostke;
+        if ((*it)[1].str().find("Ecke-") != std::string::npos) {
+            w.wierzcholki.push_back({(std::stod((*it)[2]) - vx) * w.mm_na_jednostke, y, pismo});
+            continue;
+        }
         w.pismo_min = std::min(w.pismo_min, pismo);
         // The baseline plus DejaVu Sans's descent, under a quarter of the size.
-        w.dol_napisow = std::max(w.dol_napisow, (std::stod((*it)[1]) - vy) * w.mm_na_jednostke + 0.25 * pismo);
+        w.dol_napisow = std::max(w.dol_napisow, y + 0.25 * pismo);
         ++w.napisy;
     }
     return w;
@@ -129,29 +135,32 @@ TEST(RysunekZadania, PodstawaWPodanejSkali) {
         const char* od;
         const char* do_;
         double dlugosc;      // in length units
-        const char* skala;   // 1 LE ≙ ...
+        const char* skala;   // as the note states it
     };
     const Przypadek przypadki[] = {
-        {6, RodzajZadania::konstruieren, "P00", "P20", 14, "5 mm"},    // 14 × 12: 1 cm is 120 mm high
-        {38, RodzajZadania::konstruieren, "P00", "P20", 44, "3 mm"},   // 44 × 12: 4 mm is 176 mm wide
-        {120, RodzajZadania::konstruieren, "P00", "P20", 43, "1,5 mm"},   // 43 × 60: 2 mm is 120 mm high
-        {6, RodzajZadania::berechnen, "P00", "P20", 14, "3 mm"},       // 14 × 12 beside the values
-        {6, RodzajZadania::trapez, "P01", "P31", 21, "3 mm"},          // (14 + 7) × 12
-        {120, RodzajZadania::trapez, "P01", "P31", 65, "0,5 mm"},      // (43 + 22) × 60: 1 mm is 60 mm high
+        {6, RodzajZadania::konstruieren, "P00", "P20", 14, "1 cm ≙ 5 mm"},    // 14 × 12: 1 cm is 120 mm high
+        {38, RodzajZadania::konstruieren, "P00", "P20", 44, "1 cm ≙ 3 mm"},   // 44 × 12: 4 mm is 176 mm wide
+        // 43 × 60: 2 mm is 120 mm high, 1,5 mm gives a = 64,5 mm.
+        {120, RodzajZadania::konstruieren, "P00", "P20", 43, "1 cm ≙ 1 mm"},
+        {6, RodzajZadania::berechnen, "P00", "P20", 14, "1 cm ≙ 3 mm"},       // 14 × 12 beside the values
+        {6, RodzajZadania::trapez, "P01", "P31", 21, "1 cm ≙ 3 mm"},          // (14 + 7) × 12
+        {120, RodzajZadania::trapez, "P01", "P31", 65, "1 cm ≙ 0,5 mm"},      // (43 + 22) × 60: 1 mm is 60 mm high
         // Two figures, the first's ids after "x-1-", the second's after "x-2-", each
         // at its own scale. Parallelograms 10 × 12 (4 mm is 48 mm high) and
         // 18 × 12 (4 mm is 72 mm wide).
-        {6, RodzajZadania::parallelogramm, "1-P10", "1-P20", 5, "3 mm"},
-        {6, RodzajZadania::parallelogramm, "2-P21", "2-P31", 9, "3 mm"},
+        {6, RodzajZadania::parallelogramm, "1-P10", "1-P20", 5, "1 cm ≙ 3 mm"},
+        {6, RodzajZadania::parallelogramm, "2-P21", "2-P31", 9, "1 cm ≙ 3 mm"},
         // 22 × 60 and 64 × 60: 1 mm is 60 mm high.
-        {120, RodzajZadania::parallelogramm, "2-P21", "2-P31", 32, "0,5 mm"},
+        {120, RodzajZadania::parallelogramm, "2-P21", "2-P31", 32, "1 cm ≙ 0,5 mm"},
         // 18 × 40 and 396 × 40: at one scale the first would be 2 mm wide.
-        {644, RodzajZadania::parallelogramm, "1-P10", "1-P20", 9, "1 mm (Parallelogramm 1) und 0,1 mm (Parallelogramm 2)"},
-        {644, RodzajZadania::parallelogramm, "2-P21", "2-P31", 198, "1 mm (Parallelogramm 1) und 0,1 mm (Parallelogramm 2)"},
+        {644, RodzajZadania::parallelogramm, "1-P10", "1-P20", 9,
+         "1 cm ≙ 1 mm (Parallelogramm 1) und 1 cm ≙ 0,1 mm (Parallelogramm 2)"},
+        {644, RodzajZadania::parallelogramm, "2-P21", "2-P31", 198,
+         "1 cm ≙ 1 mm (Parallelogramm 1) und 1 cm ≙ 0,1 mm (Parallelogramm 2)"},
         // Right trapezoids (5 + 7) × 12 and (9 + 7) × 12: 4 mm is 48 mm high.
-        {6, RodzajZadania::rechtwinklig, "1-P00", "1-P20", 12, "3 mm"},
-        {6, RodzajZadania::rechtwinklig, "2-P01", "2-P21", 16, "3 mm"},
-        {38, RodzajZadania::heron, "P00", "P20", 44, "1,5 mm"},        // 44 × 12: 2 mm is 88 mm wide
+        {6, RodzajZadania::rechtwinklig, "1-P00", "1-P20", 12, "1 cm ≙ 3 mm"},
+        {6, RodzajZadania::rechtwinklig, "2-P01", "2-P21", 16, "1 cm ≙ 3 mm"},
+        {38, RodzajZadania::heron, "P00", "P20", 44, "1 cm ≙ 1,5 mm"},        // 44 × 12: 2 mm is 88 mm wide
     };
     const auto s = testy::stan_blatt();
     for (const Przypadek& p : przypadki) {
@@ -197,10 +206,12 @@ TEST(RysunekZadania, SkalaZListyNauczycieli) {
 }
 
 // Over the whole catalogue and every kind of task: the scale is the largest
-// of the list that fits the figure's room, a construction's longest side
-// prints at least 50 mm long, the picture is cropped to the figure (or to the
-// narrowest label column) and fits the sheet's 174 mm, its labels print at
-// least 2.5 mm high and stand above the figure.
+// of the list that fits the figure's room (a construction's the largest that
+// also makes a, a1 and ha whole millimetres, where one does, else whole half
+// millimetres, else the largest that fits), a construction's longest side prints at least 45 mm long and
+// names its four points beside their dots, the picture is cropped to the
+// figure (or to the narrowest label column) and fits the sheet's 174 mm, its
+// labels print at least 2.5 mm high and stand above the figure.
 // The figures of a task, width and height in length units as worked out from
 // the triangle: the triangle a × ha, the trapezoid (a + g) × ha, the
 // parallelograms 2 a1 × ha and 2 a2 × ha, the right trapezoids (a1 + g) × ha
@@ -250,13 +261,37 @@ TEST(RysunekZadania, KazdyTrojkatKatalogu) {
                 const auto [szer, wys] = figury[f];
                 ASSERT_NEAR(rys.figury[f].szer, szer, 1e-9) << nazwa;
                 ASSERT_NEAR(rys.figury[f].wys, wys, 1e-9) << nazwa;
-                // The largest scale of the list at which the figure fits.
+                // The largest scale of the list at which the figure fits (and,
+                // for a construction, its given lengths measure out).
                 const double mm = rys.figury[f].mm_na_jednostke;
                 const auto i = std::find(dreiecke::SKALE_ZADAN.begin(), dreiecke::SKALE_ZADAN.end(), mm);
                 ASSERT_NE(i, dreiecke::SKALE_ZADAN.end()) << nazwa;
                 EXPECT_TRUE(szer * mm <= m.szer && wys * mm <= m.wys) << nazwa;
-                if (i != dreiecke::SKALE_ZADAN.begin()) {
-                    EXPECT_TRUE(szer * i[-1] > m.szer || wys * i[-1] > m.wys) << nazwa << ": a larger scale fits";
+                const auto dobra = [&](double s, double krok) {
+                    if (szer * s > m.szer || wys * s > m.wys) return false;
+                    if (rodzaj != RodzajZadania::konstruieren || krok == 0) return true;
+                    for (const int64_t d : {int64_t{wiersz.t.bok_a}, int64_t{wiersz.a1}, int64_t{wiersz.ha}})
+                        if (std::fabs(d * s / krok - std::round(d * s / krok)) > 1e-6) return false;
+                    return true;
+                };
+                const auto pierwsza = [&](double krok) {
+                    return std::find_if(dreiecke::SKALE_ZADAN.begin(), dreiecke::SKALE_ZADAN.end(),
+                                        [&](double s) { return dobra(s, krok); });
+                };
+                auto oczekiwana = pierwsza(1);
+                if (oczekiwana == dreiecke::SKALE_ZADAN.end()) oczekiwana = pierwsza(0.5);
+                if (oczekiwana == dreiecke::SKALE_ZADAN.end()) oczekiwana = pierwsza(0);
+                ASSERT_NE(oczekiwana, dreiecke::SKALE_ZADAN.end()) << nazwa;
+                EXPECT_EQ(mm, *oczekiwana) << nazwa;
+                if (rodzaj == RodzajZadania::konstruieren) {
+                    const Wydruk w = wydruk(svg[f]);
+                    ASSERT_EQ(w.wierzcholki.size(), 4u) << nazwa;
+                    for (const auto& [x, y, pismo] : w.wierzcholki) {
+                        EXPECT_GE(x, 0) << nazwa;
+                        EXPECT_LE(x + pismo, w.szer) << nazwa;
+                        EXPECT_GE(y - pismo, w.dol_napisow) << nazwa;
+                        EXPECT_LE(y, w.wys) << nazwa;
+                    }
                 }
                 const Wydruk w = wydruk(svg[f]);
                 EXPECT_NEAR((w.x1 - w.x0), szer * mm, 0.01) << nazwa;
@@ -265,7 +300,8 @@ TEST(RysunekZadania, KazdyTrojkatKatalogu) {
                 EXPECT_LE(w.szer, std::max(dreiecke::RYSUNEK_MIN_SZEROKOSC_MM, szer * mm + rama) + 0.1) << nazwa;
                 EXPECT_LE(w.szer, 174.0) << nazwa;
                 EXPECT_GE(w.napisy, 2u) << nazwa;
-                EXPECT_GE(w.pismo_min, dreiecke::RYSUNEK_PISMO_MIN_MM - 1e-6) << nazwa;
+                // Six significant digits in the file.
+                EXPECT_GE(w.pismo_min, dreiecke::RYSUNEK_PISMO_MIN_MM * (1 - 1e-5)) << nazwa;
                 EXPECT_LT(w.dol_napisow, w.y0 - dreiecke::rysunek::SVG_PROMIEN_MM) << nazwa;
                 EXPECT_LE(w.y1 + rama / 2, w.wys + 0.1) << nazwa;
                 ++rysunki;
@@ -275,7 +311,7 @@ TEST(RysunekZadania, KazdyTrojkatKatalogu) {
     }
     // One figure for six kinds, two for the parallelograms and the right trapezoids.
     EXPECT_EQ(rysunki, 10u * dreiecke::LICZBA_TROJKATOW);
-    EXPECT_GE(najkrotsza, 50.0);
+    EXPECT_GE(najkrotsza, 45.0);
 }
 
 // The ids of the two figures of one task stay apart.

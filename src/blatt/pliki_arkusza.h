@@ -1,0 +1,22 @@
+// The files of a sheet as (name, bytes), as the command saves them and the
+// page offers them: arbeitsblatt.html, or arbeitsblatt.odt with --format odt;
+// with --loesungen getrennt the tasks alone there and the solutions in
+// loesungen.html or loesungen.odt beside them. A document that cannot be
+// made carries its reason. No I/O.
+#pragma once
+
+#include "blatt/arkusz.h"
+#include "blatt/opcje_blatt.h"
+#include "export/pliki_konstrukcji.h"
+#include "katalog/stan.h"
+
+namespace dreiecke {
+
+inline constexpr char PLIK_ARKUSZA_HTML[] = "arbeitsblatt.html";
+inline constexpr char PLIK_ARKUSZA_ODT[] = "arbeitsblatt.odt";
+inline constexpr char PLIK_ROZWIAZAN_HTML[] = "loesungen.html";
+inline constexpr char PLIK_ROZWIAZAN_ODT[] = "loesungen.odt";
+
+Pliki pliki_arkusza(const Arkusz& a, const Stan& s, FormatBlatt format);
+
+}  // namespace dreiecke
