@@ -120,12 +120,19 @@ PlanGrupy plan_grupy(const std::vector<MiaryZadania>& zadania, double naglowek_m
         double tresc = s == 0 ? naglowek_mm : 0, minimum = 0;
         for (const size_t i : strony[s]) tresc += zadania[i].tresc_mm, minimum += zadania[i].platz_min_mm;
         const double wolne = pojemnosc - tresc;
+        const double krok = karos ? KARO_MM : 0.1;
+        double reszta = wolne;
         for (const size_t i : strony[s]) {
             // A task taller than a page keeps the room the page leaves, if less than its least.
             double platz = minimum > 0 ? wolne * zadania[i].platz_min_mm / minimum : zadania[i].platz_min_mm;
             platz = std::max(platz, std::min(zadania[i].platz_min_mm, PLATZ_MIN_MM));
-            if (karos) platz = std::floor(platz / KARO_MM) * KARO_MM;
-            p.platz_mm[i] = std::floor(platz * 10) / 10;
+            p.platz_mm[i] = std::floor(platz / krok + 1e-9) * krok;
+            reszta -= p.platz_mm[i];
+        }
+        // The whole squares the rounding left go to the rooms in turn.
+        for (size_t k = 0; karos && reszta >= KARO_MM - 1e-9; k = (k + 1) % strony[s].size()) {
+            p.platz_mm[strony[s][k]] += KARO_MM;
+            reszta -= KARO_MM;
         }
     }
     p.strony = static_cast<int>(strony.size());

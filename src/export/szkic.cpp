@@ -16,11 +16,16 @@ namespace {
 constexpr double ODSTEP = 1.2;          // between a line and its label
 constexpr double MARGINES = 1.0;        // around everything drawn
 constexpr double KAT_MM = 2.5;          // side of a right-angle mark
-constexpr double WYSOKOSC_NAPISU = 0.3; // a height's label stands this share up from its foot
 
 double wznios() { return PISMO_SZKICU_MM * dejavu::WZNIOS / dejavu::JEDNOSTKI_EM; }
 double opad() { return PISMO_SZKICU_MM * dejavu::OPAD / dejavu::JEDNOSTKI_EM; }
 double szerokosc(const std::string& t) { return szerokosc_z_indeksami(t) * PISMO_SZKICU_MM * 1.03; }
+
+// A height's label stands just over the right angle at its foot; the part
+// beside it narrows upwards at most to nothing at the top, so at the label's
+// top it keeps this share of its width on the lowest sketch.
+double nad_stopa() { return KAT_MM + opad() + 0.6; }
+double zostaje_u_gory() { return 1 - (nad_stopa() + wznios()) / SZKIC_WYSOKOSC_MIN_MM; }
 
 // A point of the figure in catalogue units, y pointing up.
 struct P {
@@ -232,8 +237,7 @@ private:
             }
         for (const Pion& p : o_.piony) {
             if (p.nazwa.empty()) continue;
-            // The label stands low in a part that narrows upwards.
-            const double potrzeba = (szerokosc(napis(p.nazwa, p_)) + 2 * ODSTEP) / (1 - WYSOKOSC_NAPISU);
+            const double potrzeba = (szerokosc(napis(p.nazwa, p_)) + 2 * ODSTEP) / zostaje_u_gory();
             for (size_t i = 0; i + 1 < xs_.size(); ++i)
                 if ((p.strona < 0 && xs_[i + 1] == p.dol.x) || (p.strona > 0 && xs_[i] == p.dol.x))
                     potrzeby[i] = std::max(potrzeby[i], potrzeba);
@@ -302,7 +306,7 @@ private:
             s.napisy.push_back({napis(b.nazwa, p_), (x(b.a.x) + x(b.b.x)) / 2, gora - ODSTEP - opad(), Kotwica::srodek});
         for (const Pion& p : o_.piony) {
             if (p.nazwa.empty()) continue;
-            const double px = x(p.dol.x), py = podstawa - WYSOKOSC_NAPISU * (podstawa - gora);
+            const double px = x(p.dol.x), py = podstawa - nad_stopa() - (wznios() - opad()) / 2;
             s.napisy.push_back(obok(napis(p.nazwa, p_), px, py, p.strona, 0));
         }
         for (const auto& [nazwa, q] : o_.wierzcholki)

@@ -75,6 +75,11 @@ TEST_F(Libreoffice, WydrukA4StronyITekst) {
         const Dokument d = dokument(p.o, p.nazwa);
         const std::vector<int> strony = testy::strony_zadan(d.arkusz);
         testy::sprawdz_strony(d.pdf, d.arkusz, strony, true, folder_.sciezka());
+#ifdef DREIECKE_PNG
+        int zadania = 0;
+        for (const int n : strony) zadania += n;
+        testy::sprawdz_wypelnienie(testy::strony_png(d.pdf, 1, zadania, folder_.sciezka()));
+#endif
         if (!p.suma) continue;
         EXPECT_NE(testy::strona_pdf(d.pdf, 1, folder_.sciezka()).find(p.suma), std::string::npos);
         testy::sprawdz_punkty_i_klucz(d.pdf, d.arkusz, strony[0] + 1, folder_.sciezka());
@@ -95,6 +100,12 @@ TEST_F(Libreoffice, KlassenarbeitLoesungenGetrennt) {
     const fs::path rozwiazania = pdf(d.odt.parent_path() / "loesungen.odt");
     const std::vector<int> strony = testy::strony_zadan(d.arkusz);
     testy::sprawdz_strony(d.pdf, d.arkusz, strony, false, folder_.sciezka());
+#ifdef DREIECKE_PNG
+    // Squared paper in every answer room: on each task page rows of them, 20 mm at least.
+    int ile = 0;
+    for (const int n : strony) ile += n;
+    for (const testy::Obraz& obraz : testy::strony_png(d.pdf, 1, ile, folder_.sciezka())) EXPECT_GE(testy::wiersze_kratek(obraz), 200u);
+#endif
     for (size_t g = 0, pierwsza = 1; g < strony.size(); pierwsza += static_cast<size_t>(strony[g++])) {
         const std::string tekst = testy::strona_pdf(d.pdf, static_cast<int>(pierwsza), folder_.sciezka());
         for (const std::string& t : {std::string("Bearbeitungszeit: 45 Minuten"),

@@ -94,6 +94,11 @@ TEST_F(Przegladarka, WydrukA4StronyITekst) {
         const fs::path plik = pdf(w);
         const std::vector<int> strony = testy::strony_zadan(w.arkusz);
         testy::sprawdz_strony(plik, w.arkusz, strony, true, folder_.sciezka());
+#ifdef DREIECKE_PNG
+        int zadania = 0;
+        for (const int n : strony) zadania += n;
+        testy::sprawdz_wypelnienie(testy::strony_png(plik, 1, zadania, folder_.sciezka()));
+#endif
         if (!p.suma) continue;
         EXPECT_NE(testy::strona_pdf(plik, 1, folder_.sciezka()).find(p.suma), std::string::npos);
         testy::sprawdz_punkty_i_klucz(plik, w.arkusz, strony[0] + 1, folder_.sciezka());
@@ -116,6 +121,12 @@ TEST_F(Przegladarka, KlassenarbeitLoesungenGetrennt) {
     const fs::path zadania = pdf(testy::plik_arkusza(o, folder)), rozwiazania = pdf(testy::plik_rozwiazan(o, folder));
     const std::vector<int> strony = testy::strony_zadan(a);
     testy::sprawdz_strony(zadania, a, strony, false, folder_.sciezka());
+#ifdef DREIECKE_PNG
+    // Squared paper in every answer room: on each task page rows of them, 20 mm at least.
+    int ile = 0;
+    for (const int n : strony) ile += n;
+    for (const testy::Obraz& obraz : testy::strony_png(zadania, 1, ile, folder_.sciezka())) EXPECT_GE(testy::wiersze_kratek(obraz), 200u);
+#endif
     for (size_t g = 0, pierwsza = 1; g < strony.size(); pierwsza += static_cast<size_t>(strony[g++])) {
         const std::string tekst = testy::strona_pdf(zadania, static_cast<int>(pierwsza), folder_.sciezka());
         for (const std::string& t : {std::string("Bearbeitungszeit: 45 Minuten"),

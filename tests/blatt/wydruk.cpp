@@ -320,6 +320,42 @@ std::vector<Obraz> strony_png(const std::filesystem::path& pdf, int od, int do_,
     return strony;
 }
 
+void sprawdz_wypelnienie(const std::vector<Obraz>& strony) {
+    constexpr long PX_NA_MM = 10;
+    const long koniec = (297 - 15) * PX_NA_MM;   // the text area's foot; the page number stands below
+    for (size_t s = 0; s < strony.size(); ++s) {
+        const Obraz& o = strony[s];
+        long najnizej = 0;
+        for (long y = 20 * PX_NA_MM; y < koniec && y < static_cast<long>(o.wys); ++y)
+            for (size_t x = 0; x < o.szer; ++x)
+                if (o.piksele[static_cast<size_t>(y) * o.szer + x] < 110) {
+                    najnizej = y;
+                    break;
+                }
+        EXPECT_GE(najnizej, koniec - (297 - 30) * PX_NA_MM / 7) << "task page " << s + 1 << " ends at "
+                                                                << najnizej / PX_NA_MM << " mm";
+    }
+}
+
+size_t wiersze_kratek(const Obraz& o) {
+    size_t w = 0;
+    for (size_t y = 0; y < o.wys; ++y) {
+        // The starts of the grey runs, then how many follow the one before by 5 mm.
+        std::vector<long> poczatki;
+        bool szary = false;
+        for (size_t x = 0; x < o.szer; ++x) {
+            const uint8_t p = o.piksele[y * o.szer + x];
+            const bool teraz = p >= 90 && p <= 220;
+            if (teraz && !szary) poczatki.push_back(static_cast<long>(x));
+            szary = teraz;
+        }
+        size_t co_5mm = 0;
+        for (size_t i = 1; i < poczatki.size(); ++i) co_5mm += std::labs(poczatki[i] - poczatki[i - 1] - 50) <= 2;
+        w += co_5mm >= 25;
+    }
+    return w;
+}
+
 void sprawdz_konstrukcje(const std::vector<Obraz>& strony, const dreiecke::Zadanie& z, double mm) {
     constexpr double PX_NA_MM = 10;
     const std::vector<Px> f = konstrukcja(z, mm, PX_NA_MM);

@@ -84,6 +84,14 @@ std::vector<Px> konstrukcja(const dreiecke::Zadanie& z, double mm, double px_na_
 // The pages from `od` to `do_` rendered at 10 pixels to the millimetre.
 std::vector<Obraz> strony_png(const std::filesystem::path& pdf, int od, int do_, const std::filesystem::path& robocze);
 
+// Task pages whose answer rooms fill them: the lowest thing drawn above the
+// footer's margin lies in the last seventh of the text area.
+void sprawdz_wypelnienie(const std::vector<Obraz>& strony);
+
+// The rows of the page that cross squared paper's upright lines: grey
+// lines 5 mm apart, 25 of them at least in the row.
+size_t wiersze_kratek(const Obraz& o);
+
 // The construction of task z, stated at `mm` per unit, found on one of the
 // pages at exactly that scale; its base and its height, dot edge to dot edge
 // as printed, within half a millimetre of a and ha at that scale.
