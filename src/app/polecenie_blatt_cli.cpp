@@ -66,7 +66,24 @@ CLI::App* dodaj_blatt(CLI::App& app, OpcjeBlatt& o) {
         "Punkte je Rechenschritt neben jeder Aufgabe und jedem\n"
         "Schritt der Lösung, die Summe je Gruppe; eine Summe 1,\n"
         "ein Pythagoras oder eine Höhe aus F 2, Heron 3:";
-    for (const std::string& linia : opis_punktow()) punkte += "\n  " + linia;
+    // One kind a line, a long one broken after a comma.
+    for (const std::string& linia : opis_punktow()) {
+        std::string w = "\n  ";
+        size_t szer = 0;
+        for (size_t od = 0; od < linia.size();) {
+            const size_t przecinek = linia.find(", ", od);
+            const size_t koniec = przecinek == std::string::npos ? linia.size() : przecinek + 2;
+            if (szer > 0 && szer + (koniec - od) > 52) {
+                w.pop_back();   // the blank after the comma
+                w += "\n    ";
+                szer = 0;
+            }
+            w += linia.substr(od, koniec - od);
+            szer += koniec - od;
+            od = koniec;
+        }
+        punkte += w;
+    }
     p->add_flag("--punkte", o.punkte, punkte);
     p->add_flag("--test", o.test,
                 "Klassenarbeit: die Punkte wie mit --punkte, Zeilen für\n"

@@ -189,6 +189,7 @@ private:
         w_ += "</tr>\n</table>\n";
     }
 
+    // A step's points float to the right of its first line: written before its text.
     std::string krok(int32_t n) const { return a_.punkte ? punkte(punkty_kroku(n)) : std::string(); }
 
     void rozwiazanie(const ZadanieArkusza& za, size_t i) {
@@ -198,18 +199,18 @@ private:
                     a_.punkte ? punkte(tekst_punktow(z.punkte)) : "", "</h3>\n");
         for (const Czesc& c : z.czesci) {
             if (c.nazwa == "Planfigur" && r.szkic_w_rozwiazaniu)
-                w_ += zlacz("<p><strong>Planfigur</strong>", krok(c.punkte), "</p>\n", szkice(r));
+                w_ += zlacz("<p>", krok(c.punkte), "<strong>Planfigur</strong></p>\n", szkice(r));
             if (c.nazwa == "Konstruktion")
-                w_ += zlacz("<p><strong>Konstruktion</strong> im Maßstab ", ucieczka_xml(r.skala), krok(c.punkte), "</p>\n");
+                w_ += zlacz("<p>", krok(c.punkte), "<strong>Konstruktion</strong> im Maßstab ", ucieczka_xml(r.skala), "</p>\n");
             if (c.nazwa == KONSTRUKTIONSBESCHREIBUNG) {
-                w_ += zlacz("<p><strong>", KONSTRUKTIONSBESCHREIBUNG, "</strong>", krok(c.punkte), "</p>\n<ol>\n");
+                w_ += zlacz("<p>", krok(c.punkte), "<strong>", KONSTRUKTIONSBESCHREIBUNG, "</strong></p>\n<ol>\n");
                 for (const rysunek::KrokKonstrukcji& k : r.kroki) w_ += zlacz("<li>", html(k.zdanie), "</li>\n");
                 w_ += "</ol>\n";
             }
         }
         w_ += "<ul>\n";
         for (const Wartosc& v : z.loesung)
-            w_ += zlacz("<li><strong>", html(v.napis()), "</strong> (", html(v.rachunek), ")", krok(v.punkte), "</li>\n");
+            w_ += zlacz("<li>", krok(v.punkte), "<strong>", html(v.napis()), "</strong> (", html(v.rachunek), ")</li>\n");
         w_ += zlacz("</ul>\n<p class=\"hinweis\">", ucieczka_xml(opis_skali(r.skala, r.figury.size())), "</p>\n</div>\n",
                     r.svg, "</div>\n");
     }

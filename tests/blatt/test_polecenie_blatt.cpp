@@ -102,8 +102,8 @@ TEST_F(PolecenieBlatt, PunkteTylkoNaZadanie) {
           "<h2>Aufgabe 1<span class=\"punkte\">7 Punkte</span></h2>", "<h2>Aufgabe 2<span class=\"punkte\">7 Punkte</span></h2>",
           "<p class=\"hinweis\">Insgesamt 14 Punkte</p>",
           "<h3>Aufgabe 2 (Dreieck Nr. 1)<span class=\"punkte\">7 Punkte</span></h3>", ".punkte { float: right;",
-          "<p><strong>Konstruktionsbeschreibung</strong><span class=\"punkte\">2 P.</span></p>",
-          "(a<sub>1</sub> + a<sub>2</sub> = 3 + 3)<span class=\"punkte\">1 P.</span></li>"})
+          "<p><span class=\"punkte\">2 P.</span><strong>Konstruktionsbeschreibung</strong></p>",
+          "<li><span class=\"punkte\">1 P.</span><strong>a\u00A0=\u00A06\u00A0cm</strong> (a<sub>1</sub> + a<sub>2</sub> = 3 + 3)</li>"})
         EXPECT_NE(html.find(tekst), std::string::npos) << tekst;
     // Twice the total (one per group on its first page, one above its solutions), and each task twice.
     size_t ile = 0;
