@@ -1,6 +1,5 @@
 #include "blatt/dokument_odt.h"
 
-#include <charconv>
 #include <set>
 #include <vector>
 
@@ -22,12 +21,6 @@ namespace {
 constexpr double MARGINES_ODF_MM = 7;
 constexpr double STOPKA_MM = 5;
 constexpr double ODSTEP_STOPKI_MM = MARGINES_PIONOWY_MM - MARGINES_ODF_MM - STOPKA_MM;
-
-std::string pt(double v) {
-    char buf[32];
-    const auto wynik = std::to_chars(buf, buf + sizeof buf, v);
-    return zlacz(std::string_view(buf, static_cast<size_t>(wynik.ptr - buf)), "pt");
-}
 
 constexpr char RAZEM[] = " fo:keep-with-next=\"always\" fo:keep-together=\"always\"";
 constexpr char GRUBO[] = " fo:font-weight=\"bold\" style:font-weight-asian=\"bold\"";

@@ -168,22 +168,21 @@ std::optional<std::vector<std::pair<std::string, std::array<double, 2>>>> punkty
     for (const rysunek::Rysowany& e : r.rysowane)
         if (const auto* p = std::get_if<rysunek::Kropka>(&e)) kropki.push_back({p->x, p->y});
     if (kropki.size() != k.punkty.size() || kropki.empty()) return std::nullopt;
-    const auto zakres = [](const auto& lista, auto x) {
-        double lo = INFINITY, hi = -INFINITY;
-        for (const auto& p : lista) lo = std::min(lo, x(p)), hi = std::max(hi, x(p));
-        return std::pair{lo, hi};
-    };
-    const auto [kx0, kx1] = zakres(k.punkty, [](const rysunek::PunktDokladny& p) { return static_cast<double>(p.x); });
-    const auto [ky0, ky1] = zakres(k.punkty, [](const rysunek::PunktDokladny& p) { return static_cast<double>(p.y); });
-    const auto [rx0, rx1] = zakres(kropki, [](const std::array<double, 2>& p) { return p[0]; });
-    const auto [ry0, ry1] = zakres(kropki, [](const std::array<double, 2>& p) { return p[1]; });
+    double kx0 = INFINITY, kx1 = -INFINITY, ky0 = INFINITY, ky1 = -INFINITY;
+    for (const rysunek::PunktDokladny& p : k.punkty) {
+        kx0 = std::min(kx0, static_cast<double>(p.x)), kx1 = std::max(kx1, static_cast<double>(p.x));
+        ky0 = std::min(ky0, static_cast<double>(p.y)), ky1 = std::max(ky1, static_cast<double>(p.y));
+    }
+    double rx0 = INFINITY, rx1 = -INFINITY, ry0 = INFINITY, ry1 = -INFINITY;
+    for (const auto& [x, y] : kropki) rx0 = std::min(rx0, x), rx1 = std::max(rx1, x), ry0 = std::min(ry0, y), ry1 = std::max(ry1, y);
     if (!(kx1 > kx0) || !(ky1 > ky0)) return std::nullopt;
     const double sx = (rx1 - rx0) / (kx1 - kx0), sy = (ry1 - ry0) / (ky1 - ky0);
+    const double tx = 1e-6 * (rx1 - rx0), ty = 1e-6 * (ry1 - ry0);
     std::vector<std::pair<std::string, std::array<double, 2>>> w;
     for (const rysunek::PunktDokladny& p : k.punkty) {
         const double x = rx0 + (static_cast<double>(p.x) - kx0) * sx, y = ry0 + (static_cast<double>(p.y) - ky0) * sy;
         const bool jest = std::any_of(kropki.begin(), kropki.end(), [&](const std::array<double, 2>& q) {
-            return std::fabs(q[0] - x) <= 1e-6 * (rx1 - rx0) && std::fabs(q[1] - y) <= 1e-6 * (ry1 - ry0);
+            return std::fabs(q[0] - x) <= tx && std::fabs(q[1] - y) <= ty;
         });
         if (!jest) return std::nullopt;
         w.push_back({p.nazwa.substr(0, p.nazwa.rfind('_')), {x, y}});

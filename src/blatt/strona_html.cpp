@@ -1,9 +1,7 @@
 #include "blatt/strona_html.h"
 
-#include <charconv>
 
 #include "arith/indeksy.h"
-#include "arith/liczby_niemieckie.h"
 #include "arith/liczby_tekst.h"
 #include "arith/ucieczka_xml.h"
 #include "arith/zlacz.h"
@@ -13,12 +11,6 @@
 namespace dreiecke {
 
 namespace {
-
-std::string pt(double v) {
-    char buf[32];
-    const auto wynik = std::to_chars(buf, buf + sizeof buf, v);
-    return zlacz(std::string_view(buf, static_cast<size_t>(wynik.ptr - buf)), "pt");
-}
 
 // Black on white, nothing that a printer greys out but the squares of the
 // answer rooms; a task or a solution never breaks across pages. The text's

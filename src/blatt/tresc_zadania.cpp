@@ -16,6 +16,12 @@ std::string mm(double v) {
     return zlacz(std::string_view(buf, static_cast<size_t>(wynik.ptr - buf)), "mm");
 }
 
+std::string pt(double v) {
+    char buf[32];
+    const auto wynik = std::to_chars(buf, buf + sizeof buf, v);
+    return zlacz(std::string_view(buf, static_cast<size_t>(wynik.ptr - buf)), "pt");
+}
+
 std::string lista_wartosci(const std::vector<Wartosc>& wartosci) {
     std::string w;
     for (size_t i = 0; i < wartosci.size(); ++i) {

@@ -23,8 +23,9 @@ struct TrescZadania {
     std::vector<Akapit> akapity;
 };
 
-// A length on paper as both sheets write it: "12.5mm".
+// A length on paper as both sheets write it: "12.5mm"; a font size: "12.5pt".
 std::string mm(double v);
+std::string pt(double v);
 
 inline constexpr char POLE_NAME[] = "Name: ______________________________";
 inline constexpr char POLE_KLASSE[] = "Klasse: ________";

@@ -1,9 +1,9 @@
 #include "export/szkic_odf.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "arith/liczba_stala.h"
 #include "arith/ucieczka_xml.h"
 #include "arith/zlacz.h"
 #include "export/teksty_indeksow.h"
@@ -12,18 +12,8 @@ namespace dreiecke::rysunek {
 
 namespace {
 
-std::string mm(double v) {
-    if (std::fabs(v) < 0.0005) v = 0;   // no "-0.000"
-    char buf[48];
-    const auto wynik = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
-    return zlacz(std::string_view(buf, static_cast<size_t>(wynik.ptr - buf)), "mm");
-}
-
-std::string pt(double mm) {
-    char buf[48];
-    const auto wynik = std::to_chars(buf, buf + sizeof buf, mm * 72 / 25.4, std::chars_format::fixed, 2);
-    return zlacz(std::string_view(buf, static_cast<size_t>(wynik.ptr - buf)), "pt");
-}
+std::string mm(double v) { return liczba_stala(v, 3) + "mm"; }
+std::string pt(double mm) { return liczba_stala(mm * 72 / 25.4, 2) + "pt"; }
 
 // A label's frame is wider than its measured text, so that the office
 // program's own rounding never wraps it; the text keeps its anchor.

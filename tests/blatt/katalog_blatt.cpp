@@ -38,6 +38,17 @@ dreiecke::OpcjeBlatt nowe_rodzaje_z_punktami() {
     return o;
 }
 
+dreiecke::OpcjeBlatt klassenarbeit() {
+    dreiecke::OpcjeBlatt o = losowanie(3, 8, 2);
+    o.titel = "Klassenarbeit Nr. 2";
+    o.test = true;
+    o.zeit = 45;
+    o.hilfsmittel = "Taschenrechner, Geodreieck, Zirkel";
+    o.loesungen = dreiecke::Loesungen::getrennt;
+    o.karos = true;
+    return o;
+}
+
 std::filesystem::path plik_arkusza(const dreiecke::OpcjeBlatt& o, const std::filesystem::path& folder) {
     return folder / (o.format == dreiecke::FormatBlatt::odt ? "arbeitsblatt.odt" : "arbeitsblatt.html");
 }

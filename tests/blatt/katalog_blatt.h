@@ -24,6 +24,9 @@ dreiecke::OpcjeBlatt losowanie(int32_t anzahl, uint32_t zufall, int32_t gruppen 
 // --punkte (7 + 9 + 8 + 12 + 6 points); triangle 644's parallelograms need two
 // scales.
 dreiecke::OpcjeBlatt nowe_rodzaje_z_punktami();
+// A class test of two groups, three drawn tasks each, with its time and aids,
+// squared answer rooms and its solutions apart.
+dreiecke::OpcjeBlatt klassenarbeit();
 
 // Writes the sheet through the command into `folder` (made when missing), as
 // `dreiecke blatt` does, and gives the sheet as data. The command must succeed

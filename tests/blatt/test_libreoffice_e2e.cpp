@@ -88,32 +88,18 @@ TEST_F(Libreoffice, WydrukA4StronyITekst) {
 
 // A class test of two groups with its solutions apart, as the browser's print.
 TEST_F(Libreoffice, KlassenarbeitLoesungenGetrennt) {
-    dreiecke::OpcjeBlatt o = testy::losowanie(3, 8, 2);
-    o.titel = "Klassenarbeit Nr. 2";
-    o.test = true;
-    o.zeit = 45;
-    o.hilfsmittel = "Taschenrechner, Geodreieck, Zirkel";
+    dreiecke::OpcjeBlatt o = testy::klassenarbeit();
     o.notenschluessel = dreiecke::Notenschluessel{90, 75, 60, 45, 20};
-    o.loesungen = dreiecke::Loesungen::getrennt;
-    o.karos = true;
     const Dokument d = dokument(o, "test");
     const fs::path rozwiazania = pdf(d.odt.parent_path() / "loesungen.odt");
     const std::vector<int> strony = testy::strony_zadan(d.arkusz);
     testy::sprawdz_strony(d.pdf, d.arkusz, strony, false, folder_.sciezka());
 #ifdef DREIECKE_PNG
-    // Squared paper in every answer room: on each task page rows of them, 20 mm at least.
     int ile = 0;
     for (const int n : strony) ile += n;
-    for (const testy::Obraz& obraz : testy::strony_png(d.pdf, 1, ile, folder_.sciezka())) EXPECT_GE(testy::wiersze_kratek(obraz), 200u);
+    testy::sprawdz_kratki(d.pdf, ile, folder_.sciezka());
 #endif
-    for (size_t g = 0, pierwsza = 1; g < strony.size(); pierwsza += static_cast<size_t>(strony[g++])) {
-        const std::string tekst = testy::strona_pdf(d.pdf, static_cast<int>(pierwsza), folder_.sciezka());
-        for (const std::string& t : {std::string("Bearbeitungszeit: 45 Minuten"),
-                                     std::string("Hilfsmittel: Taschenrechner, Geodreieck, Zirkel"),
-                                     "______ / " + std::to_string(d.arkusz.punkte_grup[g]) + " Punkte",
-                                     std::string("Note: ____")})
-            EXPECT_NE(tekst.find(t), std::string::npos) << t << "\n" << tekst;
-    }
+    testy::sprawdz_wiersze_testu(d.pdf, d.arkusz, strony, folder_.sciezka());
     testy::sprawdz_strony(rozwiazania, d.arkusz, {}, true, folder_.sciezka());
     testy::sprawdz_punkty_i_klucz(rozwiazania, d.arkusz, 1, folder_.sciezka());
 }

@@ -109,31 +109,18 @@ TEST_F(Przegladarka, WydrukA4StronyITekst) {
 // no solution, each group's first page its time, aids and mark line; the
 // solutions' file the grading key each group's total gives.
 TEST_F(Przegladarka, KlassenarbeitLoesungenGetrennt) {
-    dreiecke::OpcjeBlatt o = testy::losowanie(3, 8, 2);
-    o.titel = "Klassenarbeit Nr. 2";
-    o.test = true;
-    o.zeit = 45;
-    o.hilfsmittel = "Taschenrechner, Geodreieck, Zirkel";
-    o.loesungen = dreiecke::Loesungen::getrennt;
-    o.karos = true;
+    dreiecke::OpcjeBlatt o = testy::klassenarbeit();
     const fs::path folder = folder_.sciezka() / "test";
     const dreiecke::Arkusz a = testy::zapisz_arkusz(o, folder);
     const fs::path zadania = pdf(testy::plik_arkusza(o, folder)), rozwiazania = pdf(testy::plik_rozwiazan(o, folder));
     const std::vector<int> strony = testy::strony_zadan(a);
     testy::sprawdz_strony(zadania, a, strony, false, folder_.sciezka());
 #ifdef DREIECKE_PNG
-    // Squared paper in every answer room: on each task page rows of them, 20 mm at least.
     int ile = 0;
     for (const int n : strony) ile += n;
-    for (const testy::Obraz& obraz : testy::strony_png(zadania, 1, ile, folder_.sciezka())) EXPECT_GE(testy::wiersze_kratek(obraz), 200u);
+    testy::sprawdz_kratki(zadania, ile, folder_.sciezka());
 #endif
-    for (size_t g = 0, pierwsza = 1; g < strony.size(); pierwsza += static_cast<size_t>(strony[g++])) {
-        const std::string tekst = testy::strona_pdf(zadania, static_cast<int>(pierwsza), folder_.sciezka());
-        for (const std::string& t : {std::string("Bearbeitungszeit: 45 Minuten"),
-                                     std::string("Hilfsmittel: Taschenrechner, Geodreieck, Zirkel"),
-                                     "______ / " + std::to_string(a.punkte_grup[g]) + " Punkte", std::string("Note: ____")})
-            EXPECT_NE(tekst.find(t), std::string::npos) << t << "\n" << tekst;
-    }
+    testy::sprawdz_wiersze_testu(zadania, a, strony, folder_.sciezka());
     testy::sprawdz_strony(rozwiazania, a, {}, true, folder_.sciezka());
     testy::sprawdz_punkty_i_klucz(rozwiazania, a, 1, folder_.sciezka());
 }

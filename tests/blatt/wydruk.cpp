@@ -193,6 +193,18 @@ void sprawdz_strony(const std::filesystem::path& plik, const dreiecke::Arkusz& a
     }
 }
 
+void sprawdz_wiersze_testu(const std::filesystem::path& pdf, const dreiecke::Arkusz& a, const std::vector<int>& strony_grup,
+                           const std::filesystem::path& robocze) {
+    int pierwsza = 1;
+    for (size_t g = 0; g < strony_grup.size(); pierwsza += strony_grup[g++]) {
+        const std::string tekst = strona_pdf(pdf, pierwsza, robocze);
+        std::vector<std::string> wiersze = {"______ / " + std::to_string(a.punkte_grup[g]) + " Punkte", "Note: ____"};
+        if (a.zeit) wiersze.push_back("Bearbeitungszeit: " + std::to_string(*a.zeit) + " Minuten");
+        if (!a.hilfsmittel.empty()) wiersze.push_back("Hilfsmittel: " + a.hilfsmittel);
+        for (const std::string& t : wiersze) EXPECT_NE(tekst.find(t), std::string::npos) << t << "\n" << tekst;
+    }
+}
+
 void sprawdz_punkty_i_klucz(const std::filesystem::path& pdf, const dreiecke::Arkusz& a, int pierwsza,
                             const std::filesystem::path& robocze) {
     std::string tekst;
@@ -354,6 +366,10 @@ size_t wiersze_kratek(const Obraz& o) {
         w += co_5mm >= 25;
     }
     return w;
+}
+
+void sprawdz_kratki(const std::filesystem::path& pdf, int strony, const std::filesystem::path& robocze) {
+    for (const Obraz& o : strony_png(pdf, 1, strony, robocze)) EXPECT_GE(wiersze_kratek(o), 200u);
 }
 
 void sprawdz_konstrukcje(const std::vector<Obraz>& strony, const dreiecke::Zadanie& z, double mm) {

@@ -51,6 +51,11 @@ void sprawdz_strony(const std::filesystem::path& pdf, const dreiecke::Arkusz& a,
 // Each group's task pages as the sheet plans them.
 std::vector<int> strony_zadan(const dreiecke::Arkusz& a);
 
+// A class test: each group's first page with its time and aids as the sheet
+// gives them, the group's total and the line for the mark.
+void sprawdz_wiersze_testu(const std::filesystem::path& pdf, const dreiecke::Arkusz& a, const std::vector<int>& strony_grup,
+                           const std::filesystem::path& robocze);
+
 // With points: on the solution pages each task's points are its steps'
 // together, the group's total ("Insgesamt N Punkte") its tasks'; with --test
 // the grading key printed after it is the one the percentages give for that
@@ -91,6 +96,9 @@ void sprawdz_wypelnienie(const std::vector<Obraz>& strony);
 // The rows of the page that cross squared paper's upright lines: grey
 // lines 5 mm apart, 25 of them at least in the row.
 size_t wiersze_kratek(const Obraz& o);
+// Squared paper in the answer rooms: on each of the first `strony` pages
+// such rows over 20 mm at least.
+void sprawdz_kratki(const std::filesystem::path& pdf, int strony, const std::filesystem::path& robocze);
 
 // The construction of task z, stated at `mm` per unit, found on one of the
 // pages at exactly that scale; its base and its height, dot edge to dot edge
