@@ -349,12 +349,12 @@ private:
         w_ += zlacz("<text:h text:style-name=\"Loesungstitel\" text:outline-level=\"3\">", tekst(tytul_rozwiazania(z, i)),
                     a_.punkte ? punkty(tekst_punktow(z.punkte)) : std::string(), "</text:h>\n");
         for (const Czesc& c : z.czesci) {
-            if (c.nazwa == "Planfigur" && r.szkic_w_rozwiazaniu) {
-                akapit("Loesung", zlacz(betont("Planfigur"), krok(c.punkte)));
+            if (c.nazwa == PLANFIGUR && r.szkic_w_rozwiazaniu) {
+                akapit("Loesung", zlacz(betont(PLANFIGUR), krok(c.punkte)));
                 w_ += szkice(r, zlacz("Planfigur ", nazwa.substr(nazwa.find(' ') + 1)));
             }
-            if (c.nazwa == "Konstruktion")
-                akapit("Loesung", zlacz(betont("Konstruktion"), " im Maßstab ", tekst(r.skala), krok(c.punkte)));
+            if (c.nazwa == KONSTRUKTION)
+                akapit("Loesung", zlacz(betont(KONSTRUKTION), " im Maßstab ", tekst(r.skala), krok(c.punkte)));
             if (c.nazwa == KONSTRUKTIONSBESCHREIBUNG) {
                 akapit("Loesung", zlacz(betont(KONSTRUKTIONSBESCHREIBUNG), krok(c.punkte)));
                 w_ += "<text:list text:style-name=\"Schrittliste\">\n";

@@ -190,10 +190,10 @@ private:
         w_ += zlacz("<div class=\"loesung\">\n<div class=\"werte\">\n<h3>", tytul_rozwiazania(z, i),
                     a_.punkte ? punkte(tekst_punktow(z.punkte)) : "", "</h3>\n");
         for (const Czesc& c : z.czesci) {
-            if (c.nazwa == "Planfigur" && r.szkic_w_rozwiazaniu)
-                w_ += zlacz("<p>", krok(c.punkte), "<strong>Planfigur</strong></p>\n", szkice(r));
-            if (c.nazwa == "Konstruktion")
-                w_ += zlacz("<p>", krok(c.punkte), "<strong>Konstruktion</strong> im Maßstab ", ucieczka_xml(r.skala), "</p>\n");
+            if (c.nazwa == PLANFIGUR && r.szkic_w_rozwiazaniu)
+                w_ += zlacz("<p>", krok(c.punkte), "<strong>", PLANFIGUR, "</strong></p>\n", szkice(r));
+            if (c.nazwa == KONSTRUKTION)
+                w_ += zlacz("<p>", krok(c.punkte), "<strong>", KONSTRUKTION, "</strong> im Maßstab ", ucieczka_xml(r.skala), "</p>\n");
             if (c.nazwa == KONSTRUKTIONSBESCHREIBUNG) {
                 w_ += zlacz("<p>", krok(c.punkte), "<strong>", KONSTRUKTIONSBESCHREIBUNG, "</strong></p>\n<ol>\n");
                 for (const rysunek::KrokKonstrukcji& k : r.kroki) w_ += zlacz("<li>", html(k.zdanie), "</li>\n");

@@ -56,8 +56,6 @@ std::string punkty_kroku(int32_t n);
 std::string tekst_czasu(int32_t minuty);
 std::string tekst_pomocy(const std::string& hilfsmittel);
 
-// The heads of a construction's solution.
-inline constexpr char KONSTRUKTIONSBESCHREIBUNG[] = "Konstruktionsbeschreibung";
 inline constexpr char NOTENSCHLUESSEL[] = "Notenschlüssel";
 
 }  // namespace dreiecke

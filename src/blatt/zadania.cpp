@@ -19,7 +19,7 @@ using Kroki = std::vector<std::pair<std::string, int32_t>>;
 const Kroki& kroki(RodzajZadania rodzaj) {
     static const std::array<Kroki, NAZWY_RODZAJOW.size()> KROKI = {{
         {{"a", 1}, {"b", 2}, {"c", 2}, {"U", 1}, {"F", 1}, {"h_b", 2}, {"h_c", 2}},
-        {{"Planfigur", 1}, {"Konstruktion", 3}, {"Konstruktionsbeschreibung", 2}, {"c", 1}},
+        {{PLANFIGUR, 1}, {KONSTRUKTION, 3}, {KONSTRUKTIONSBESCHREIBUNG, 2}, {"c", 1}},
         {{"a", 1}, {"b", 2}, {"d", 2}, {"F", 2}, {"U", 1}},
         {{"a_1", 2}, {"a_2", 2}, {"a", 1}, {"U", 1}, {"F", 1}},
         {{"F", 3}, {"h_a", 2}, {"h_b", 2}, {"h_c", 2}},

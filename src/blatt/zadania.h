@@ -43,7 +43,10 @@ struct Wartosc {
 };
 
 // What a task grades apart from its values: a construction's sketch, drawing
-// and description.
+// and description, under these names.
+inline constexpr char PLANFIGUR[] = "Planfigur";
+inline constexpr char KONSTRUKTION[] = "Konstruktion";
+inline constexpr char KONSTRUKTIONSBESCHREIBUNG[] = "Konstruktionsbeschreibung";
 struct Czesc {
     std::string nazwa;
     int32_t punkte;
