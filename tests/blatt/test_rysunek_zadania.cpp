@@ -15,6 +15,7 @@
 #include "blatt/arkusz.h"
 #include "blatt/katalog_blatt.h"
 #include "blatt/rysunek_zadania.h"
+#include "blatt/tresc_zadania.h"
 #include "export/eksport_wyboru.h"
 #include "export/opis_zadania.h"
 #include "export/tabela_katalogu.h"
@@ -327,6 +328,81 @@ TEST(RysunekZadania, DwieFiguryRozneId) {
             id.insert((*it)[1]);
         EXPECT_GT(ile, 10u);
         EXPECT_EQ(id.size(), ile);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The words a task is set in, plain: its paragraphs one after another.
+std::string tekst_zadania(const dreiecke::Zadanie& z) {
+    std::string w;
+    for (const dreiecke::Akapit& a : dreiecke::tresc_zadania(z).akapity) {
+        for (const dreiecke::Fragment& f : a) w += f.tekst;
+        w += "\n";
+    }
+    return testy::zwykly(w);
+}
+
+// The labels of a solution's figures as printed, their lines in the order of
+// the construction file's rows.
+std::vector<std::string> etykiety(const dreiecke::RysunekZadania& r) {
+    std::vector<std::string> w;
+    for (const dreiecke::WymiarFigury& f : r.figury)
+        for (const dreiecke::rysunek::Napis& n : f.uklad.napisy) w.push_back(testy::zwykly(n.tekst));
+    return w;
+}
+
+// The sheet's own words: Heron's formula named and F asked before ha, the
+// trapezoid's gap closed by a rectangle, the parallelogram's copy turned
+// about the midpoint of ha, a construction asking for its sketch and
+// description; the figures titled and labelled in the sheet's words, with
+// units, as the construction files are not.
+TEST(Wortlaut, ZadaniaIEtykietyRysunkow) {
+    using dreiecke::RodzajZadania;
+    const auto s = testy::stan_blatt();
+    const std::string heron = tekst_zadania(zadanie_nr(*s, 6, RodzajZadania::heron));
+    EXPECT_NE(heron.find("den Flächeninhalt F mit der Heron'schen Formel, daraus die Höhe ha"), std::string::npos)
+        << heron;
+    EXPECT_NE(tekst_zadania(zadanie_nr(*s, 6, RodzajZadania::trapez))
+                  .find("die Lücke wird durch ein Rechteck der Breite g geschlossen"),
+              std::string::npos);
+    EXPECT_NE(tekst_zadania(zadanie_nr(*s, 6, RodzajZadania::parallelogramm))
+                  .find("um 180° um den Mittelpunkt M von ha gedreht"),
+              std::string::npos);
+    const std::string konstrukcja = tekst_zadania(zadanie_nr(*s, 6, RodzajZadania::konstruieren));
+    for (const char* t : {"Fertige eine Planfigur an.", "Konstruiere das Dreieck im Maßstab 1 cm ≙ 5 mm",
+                          "schreibe eine Konstruktionsbeschreibung.", "Miss die Seite c und gib sie in cm an."})
+        EXPECT_NE(konstrukcja.find(t), std::string::npos) << t << "\n" << konstrukcja;
+    const std::string berechnen = tekst_zadania(zadanie_nr(*s, 6, RodzajZadania::berechnen));
+    EXPECT_NE(berechnen.find("die Höhen hb und hc (als gemischte Zahlen)."), std::string::npos) << berechnen;
+
+    const struct {
+        int32_t nr;
+        RodzajZadania rodzaj;
+        std::vector<std::string> etykiety;
+    } przypadki[] = {
+        {76, RodzajZadania::berechnen,
+         {"Dreieck Nr. 76", "a = 39 cm, b = 41 cm, c = 50 cm", "(9 + 30 = 39)", "F = 780 cm²",
+          "ha = 40 cm, hb = 38 2/41 cm, hc = 31 1/5 cm", "U = 130 cm"}},
+        {6, RodzajZadania::parallelogramm,
+         {"Parallelogramm 1", "a1 = 5 cm, b = 13 cm, ha = 12 cm, hb = 4 8/13 cm", "F1 = 60 cm²", "U1 = 36 cm",
+          "Parallelogramm 2", "a2 = 9 cm, c = 15 cm, ha = 12 cm, hc = 7 1/5 cm", "F2 = 108 cm²", "U2 = 48 cm"}},
+        {6, RodzajZadania::rechtwinklig,
+         {"Trapez 1", "a1 + g = 12 cm, g = 7 cm, ha = 12 cm, b = 13 cm", "F1 = 114 cm²", "U1 = 44 cm", "Trapez 2",
+          "a2 + g = 16 cm, g = 7 cm, ha = 12 cm, c = 15 cm", "F2 = 138 cm²", "U2 = 50 cm"}},
+        {6, RodzajZadania::trapez,
+         {"Trapez", "a = 21 cm, g = 7 cm, ha = 12 cm", "F = 168 cm²", "b = 15 cm, d = 13 cm", "U = 56 cm"}},
+    };
+    for (const auto& p : przypadki) {
+        const auto roboczy = std::make_unique<dreiecke::Stan>(*s);
+        std::vector<std::string> napisy = etykiety(dreiecke::rysunek_zadania(*roboczy, zadanie_nr(*s, p.nr, p.rodzaj), "x-"));
+        // A label too long for its column breaks into lines: the same words.
+        std::string razem, oczekiwane;
+        for (const std::string& n : napisy) razem += n + " ";
+        for (const std::string& n : p.etykiety) oczekiwane += n + " ";
+        EXPECT_EQ(razem, oczekiwane) << p.nr;
     }
 }
 
