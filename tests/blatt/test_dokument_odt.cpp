@@ -38,16 +38,22 @@ TEST(DokumentOdt, PakietDlaScislegoCzytnika) {
     testy::TymczasowyFolder folder;
     dreiecke::OpcjeBlatt grupy = testy::losowanie(4, 7, 3);
     grupy.titel = "Dreiecke & Trapeze <8b> – \"Übung\"";
-    const std::pair<const char*, dreiecke::OpcjeBlatt> przypadki[] = {
-        {"numery", testy::numery({6, 38, 120})}, {"grupy", grupy}, {"neue Arten mit Punkten", testy::nowe_rodzaje_z_punktami()}};
+    const std::pair<const char*, dreiecke::OpcjeBlatt> przypadki[] = {{"numery", testy::numery({6, 38, 120})},
+                                                                      {"grupy", grupy},
+                                                                      {"neue Arten mit Punkten", testy::nowe_rodzaje_z_punktami()},
+                                                                      {"Klassenarbeit", testy::klassenarbeit()}};
     for (const auto& [nazwa, o] : przypadki) {
         const fs::path plik = zapisz(folder.sciezka() / nazwa, jako_odt(o));
-        const fs::path raport = folder.sciezka() / "raport.txt";
-        EXPECT_EQ(testy::uruchom("python3 '" + (testy::zrodla() / "tests/blatt/sprawdz_odt.py").string() + "' '" +
-                                     plik.string() + "'",
-                                 raport),
-                  0)
-            << nazwa << ": " << testy::czytaj_plik(raport);
+        std::vector<fs::path> pliki = {plik};
+        if (o.loesungen == dreiecke::Loesungen::getrennt) pliki.push_back(testy::plik_rozwiazan(jako_odt(o), plik.parent_path()));
+        for (const fs::path& p : pliki) {
+            const fs::path raport = folder.sciezka() / "raport.txt";
+            EXPECT_EQ(testy::uruchom("python3 '" + (testy::zrodla() / "tests/blatt/sprawdz_odt.py").string() + "' '" +
+                                         p.string() + "'",
+                                     raport),
+                      0)
+                << nazwa << " " << p.filename() << ": " << testy::czytaj_plik(raport);
+        }
     }
 }
 

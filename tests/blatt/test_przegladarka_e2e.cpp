@@ -129,11 +129,17 @@ TEST_F(Przegladarka, TidyBezBledow) {
     dreiecke::OpcjeBlatt o = testy::losowanie(3, 5, 2);
     o.titel = "Dreiecke & Trapeze <8b>";
     const Wydruk w = arkusz(o, "tidy");
-    const fs::path raport = folder_.sciezka() / "tidy.txt";
-    const int status = uruchom("tidy -errors -q '" + w.plik.string() + "'", raport);
-    const std::string tekst = testy::czytaj_plik(raport);
-    EXPECT_TRUE(status == 0 || status == 1) << "tidy (Debian package tidy) " << status << "\n" << tekst;
-    EXPECT_EQ(tekst.find("Error"), std::string::npos) << tekst;
+    // And a class test's two files, squared.
+    const fs::path test = folder_.sciezka() / "tidy-test";
+    testy::zapisz_arkusz(testy::klassenarbeit(), test);
+    for (const fs::path& plik : {w.plik, testy::plik_arkusza(testy::klassenarbeit(), test),
+                                 testy::plik_rozwiazan(testy::klassenarbeit(), test)}) {
+        const fs::path raport = folder_.sciezka() / "tidy.txt";
+        const int status = uruchom("tidy -errors -q '" + plik.string() + "'", raport);
+        const std::string tekst = testy::czytaj_plik(raport);
+        EXPECT_TRUE(status == 0 || status == 1) << "tidy (Debian package tidy) " << status << "\n" << tekst;
+        EXPECT_EQ(tekst.find("Error"), std::string::npos) << plik << "\n" << tekst;
+    }
 }
 
 #ifdef DREIECKE_PNG
