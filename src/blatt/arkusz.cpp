@@ -1,5 +1,8 @@
 #include "blatt/arkusz.h"
 
+#include <utility>
+
+#include "arith/zlacz.h"
 #include "blatt/polecenie_powtorki.h"
 #include "blatt/wybor_trojkatow.h"
 
@@ -18,14 +21,30 @@ Arkusz uloz_arkusz(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
         a.ziarno = ziarno;
         a.powtorka = polecenie_powtorki(o, ziarno);
     }
-    a.punkte = o.punkte;
+    // What belongs to a class test stands on a class test only.
+    for (const auto& [dana, nazwa] : {std::pair{o.notenschluessel.has_value(), "--notenschluessel"},
+                                      std::pair{o.zeit.has_value(), "--zeit"},
+                                      std::pair{o.hilfsmittel.has_value(), "--hilfsmittel"}})
+        if (dana && !o.test) {
+            a.blad = zlacz(nazwa, " nur zusammen mit --test");
+            return a;
+        }
+    a.punkte = o.punkte || o.test;
+    a.test = o.test;
+    a.klucz = o.notenschluessel.value_or(KLUCZ_DOMYSLNY);
+    a.zeit = o.zeit;
+    a.hilfsmittel = o.hilfsmittel.value_or("");
+    a.zapis = {o.einheit, o.dezimal};
+    a.karos = o.karos;
+    a.loesungen = o.loesungen;
     // The catalogue asked once for the whole sheet; the numbers are checked.
     const std::vector<WierszTabeli> katalog = caly_katalog(s);
     for (const std::vector<int32_t>& numery : wybor.grupy) {
         a.grupy.emplace_back();
         a.punkte_grup.push_back(0);
         for (size_t i = 0; i < numery.size(); ++i) {
-            a.grupy.back().push_back(zadanie(katalog[static_cast<size_t>(numery[i] - 1)], rodzaj_zadania(o.aufgaben, i)));
+            a.grupy.back().push_back(
+                zadanie(katalog[static_cast<size_t>(numery[i] - 1)], rodzaj_zadania(o.aufgaben, i), a.zapis));
             a.punkte_grup.back() += a.grupy.back().back().punkte;
         }
     }

@@ -20,7 +20,14 @@ struct Arkusz {
     std::string powtorka;                       // then the command that makes the same sheet again
     std::vector<std::vector<Zadanie>> grupy;    // group A, B, ...: the same kinds in the same order
     std::vector<int32_t> punkte_grup;           // the points of each group's tasks together
-    bool punkte = false;                        // --punkte: the sheet shows the points
+    bool punkte = false;                        // --punkte or --test: the sheet shows the points
+    bool test = false;                          // --test: mark and time lines, a grading key with the solutions
+    Notenschluessel klucz = KLUCZ_DOMYSLNY;     // with --test
+    std::optional<int32_t> zeit;                // minutes, with --test
+    std::string hilfsmittel;                    // with --test; empty when not given
+    Zapis zapis;                                // the unit and --dezimal
+    bool karos = false;                         // squared answer rooms
+    Loesungen loesungen = Loesungen::zusammen;
     std::string blad;                           // German usage error; empty when the sheet is made
     std::string uwaga;                          // German notice for standard error; empty when none
 };

@@ -11,6 +11,7 @@
 #include "blatt/obraz_pytania.h"
 #include "blatt/rysunek_zadania.h"
 #include "blatt/tresc_zadania.h"
+#include "export/teksty_indeksow.h"
 
 namespace dreiecke {
 
@@ -20,12 +21,12 @@ constexpr std::array<const char*, 8> TYTULY_RODZAJOW = {"Berechnen", "Konstruier
                                                         "Heron",     "Parallelogramm", "Rechtwinklig", "Höhen"};
 static_assert(TYTULY_RODZAJOW.size() == NAZWY_RODZAJOW.size());
 
-// Text in the HTML of a question: braces as entities too, so that no text
-// reads as an answer field of the Cloze syntax, which Moodle looks for before
-// the HTML is read.
-std::string html(const std::string& t) {
+// HTML of a question with braces as entities too, so that no text reads as
+// an answer field of the Cloze syntax, which Moodle looks for before the HTML
+// is read.
+std::string bez_klamer(const std::string& html) {
     std::string w;
-    for (const char z : ucieczka_xml(t)) {
+    for (const char z : html) {
         if (z == '{')
             w += "&#123;";
         else if (z == '}')
@@ -35,6 +36,11 @@ std::string html(const std::string& t) {
     }
     return w;
 }
+
+// A text someone typed, as it is.
+std::string html(const std::string& t) { return bez_klamer(ucieczka_xml(t)); }
+// The program's own words, subscripts as <sub>.
+std::string html_programu(const std::string& t) { return bez_klamer(rysunek::tekst_html(t)); }
 
 std::string liczba(double v) {
     char buf[32];
@@ -51,23 +57,24 @@ std::string zaokraglona(const Wartosc& w, char przecinek) {
 std::string pol_jednostki() { return zlacz("0.", std::string(MIEJSCA_DZIESIETNE, '0'), "5"); }
 
 // "{1:NUMERICAL:=14.27:0.005}": right answer and tolerance of one field.
-std::string pole(const Zadanie& z, const Wartosc& w, int32_t waga, const RysunekZadania& r) {
+std::string pole(const Zadanie& z, const Wartosc& w, int32_t waga) {
     const std::string odpowiedz = w.calkowita() ? std::to_string(w.calosc) : zaokraglona(w, '.');
     // A construction's value is measured in length units on a drawing at the stated scale.
     const std::string tolerancja = z.rodzaj == RodzajZadania::konstruieren
-                                       ? liczba(TOLERANCJA_KONSTRUKCJI_MM / r.mm_na_jednostke)
+                                       ? liczba(TOLERANCJA_KONSTRUKCJI_MM / z.mm_na_jednostke)
                                    : w.calkowita() ? "0"
                                                    : pol_jednostki();
     return zlacz("{", std::to_string(waga), ":NUMERICAL:=", odpowiedz, ":", tolerancja, "}");
 }
 
-std::string tresc_pytania(const BankPytan& b, const Zadanie& z, const RysunekZadania& r,
+std::string tresc_pytania(const BankPytan& b, const Zadanie& z,
                           const std::vector<ObrazPytania>& obrazy) {
     std::string w;
     if (!b.titel.empty()) w += zlacz("<p><strong>", html(b.titel), "</strong></p>\n");
-    for (const Akapit& akapit : tresc_zadania(z, r, ZapisUlamkow::dziesietne).akapity) {
+    for (const Akapit& akapit : tresc_zadania(z, ZapisUlamkow::dziesietne).akapity) {
         w += "<p>";
-        for (const Fragment& f : akapit) w += f.wyrozniony ? zlacz("<strong>", html(f.tekst), "</strong>") : html(f.tekst);
+        for (const Fragment& f : akapit)
+            w += f.wyrozniony ? zlacz("<strong>", html_programu(f.tekst), "</strong>") : html_programu(f.tekst);
         w += "</p>\n";
     }
     w += "<p>";
@@ -79,8 +86,8 @@ std::string tresc_pytania(const BankPytan& b, const Zadanie& z, const RysunekZad
     for (size_t i = 0; i < z.gefragt.size(); ++i) {
         const Wartosc* v = wartosc_rozwiazania(z, z.gefragt[i]);
         if (!v) continue;
-        w += zlacz(i > 0 ? "<br>\n" : "", html(v->nazwa), " = ", pole(z, *v, wagi[i], r),
-                   z.rodzaj == RodzajZadania::konstruieren ? " LE" : "");
+        w += zlacz(i > 0 ? "<br>\n" : "", html_programu(v->nazwa), " = ", pole(z, *v, wagi[i]),
+                   z.rodzaj == RodzajZadania::konstruieren ? zlacz(" ", jednostka(z.zapis, Wielkosc::dlugosc)) : "");
     }
     return w + "</p>";
 }
@@ -90,8 +97,11 @@ std::string tresc_pytania(const BankPytan& b, const Zadanie& z, const RysunekZad
 std::string rozwiazanie(const Zadanie& z) {
     std::string w = "<p><strong>Lösung</strong></p>\n<ul>\n";
     for (const Wartosc& v : z.loesung)
-        w += zlacz("<li><strong>", html(v.napis()), v.calkowita() ? "" : zlacz(" ≈ ", zaokraglona(v, ',')),
-                   "</strong> (", html(v.rachunek), ")</li>\n");
+        w += zlacz("<li><strong>", html_programu(v.napis()),
+                   v.calkowita() || !v.przyblizenie.empty()
+                       ? ""
+                       : zlacz(" ≈ ", z_jednostka(zaokraglona(v, ','), z.zapis, v.wielkosc)),
+                   "</strong> (", html_programu(v.rachunek), ")</li>\n");
     return w + "</ul>";
 }
 
@@ -113,7 +123,7 @@ std::string pytanie(const BankPytan& b, const Zadanie& z, Stan& roboczy) {
     std::string w = zlacz("  <question type=\"cloze\">\n    <name>\n      ",
                           tekst_xml(zlacz(tytul_rodzaju(z.rodzaj), " – Dreieck Nr. ", std::to_string(z.nr))),
                           "\n    </name>\n    <questiontext format=\"html\">\n      ",
-                          tekst_xml(tresc_pytania(b, z, r, obrazy)), "\n");
+                          tekst_xml(tresc_pytania(b, z, obrazy)), "\n");
     for (const ObrazPytania& o : obrazy)
         w += zlacz("      <file name=\"", ucieczka_xml(o.nazwa), "\" path=\"/\" encoding=\"base64\">", base64(o.svg),
                    "</file>\n");

@@ -24,6 +24,7 @@
 #include "blatt/pytania_moodle.h"
 #include "blatt/rysunek_zadania.h"
 #include "blatt/wydruk.h"
+#include "export/teksty_indeksow.h"
 #include "wspolne/pliki.h"
 
 namespace {
@@ -147,7 +148,6 @@ TEST_F(Moodle, ImportIOcenianie) {
 
         // The responses: by name, run 1 right and one value wrong, run 2 within
         // the tolerances and one just outside. The marks each should get.
-        const auto roboczy = testy::stan_blatt();
         json odpowiedzi[2];
         std::map<std::string, std::pair<double, double>> oczekiwane[2];   // name: right, wrong
         std::map<std::string, const dreiecke::Zadanie*> zadania;
@@ -164,7 +164,7 @@ TEST_F(Moodle, ImportIOcenianie) {
                 int32_t razem = 0;
                 for (const int32_t w : wagi) razem += w;
                 // The tolerance of a field: 0, half a hundredth, or 1 mm at the construction's scale.
-                const double mm = dreiecke::rysunek_zadania(*roboczy, z, "").mm_na_jednostke;
+                const double mm = z.mm_na_jednostke;
                 const auto tolerancja = [&](const Pole& f) {
                     return z.rodzaj == konstruieren ? 1 / mm : f.calkowite ? 0 : 0.005;
                 };
@@ -221,7 +221,7 @@ TEST_F(Moodle, ImportIOcenianie) {
                 double tolerancja_konstrukcji = 0;
                 if (z.rodzaj == konstruieren) {
                     std::smatch m;
-                    const std::regex skala("1 LE ≙ ([0-9]+(?:,[0-9]+)?) (mm|cm)");
+                    const std::regex skala("1 (?:mm|cm|m|LE) ≙ ([0-9]+(?:,[0-9]+)?) (mm|cm)");
                     ASSERT_TRUE(std::regex_search(tekst, m, skala)) << tekst;
                     std::string liczba = m[1];
                     std::replace(liczba.begin(), liczba.end(), ',', '.');
@@ -235,7 +235,9 @@ TEST_F(Moodle, ImportIOcenianie) {
                     EXPECT_EQ(pod["qtype"], "numerical");
                     EXPECT_EQ(pod["defaultmark"].get<double>(), wagi[i]);
                     // Labelled as the text asks it, in that order.
-                    EXPECT_NE(tekst.find(pp[i].nazwa + " = " + pod["placeholder"].get<std::string>()), std::string::npos);
+                    EXPECT_NE(tekst.find(dreiecke::rysunek::tekst_html(pp[i].nazwa) + " = " +
+                                         pod["placeholder"].get<std::string>()),
+                              std::string::npos);
                     ASSERT_EQ(pod["answers"].size(), 1u);
                     const json& a = pod["answers"][0];
                     EXPECT_EQ(a["fraction"].get<double>(), 1);
@@ -267,7 +269,7 @@ TEST_F(Moodle, ImportIOcenianie) {
                 // The worked solution as the general feedback.
                 const std::string rozwiazanie = bez_encji(q["generalfeedback"].get<std::string>());
                 for (const dreiecke::Wartosc& w : z.loesung)
-                    EXPECT_NE(rozwiazanie.find(w.napis()), std::string::npos) << w.napis();
+                    EXPECT_NE(rozwiazanie.find(dreiecke::rysunek::tekst_html(w.napis())), std::string::npos) << w.napis();
 
                 // The heading reads as typed, and adds no answer field.
                 if (!o.titel.empty()) {

@@ -96,12 +96,13 @@ std::string pytania(const dreiecke::OpcjeBlatt& o) {
     return dreiecke::pytania_moodle(b, *s);
 }
 
-// The answer fields of a question text: "name = {weight:NUMERICAL:=answer:tolerance}".
+// The answer fields of a question text: "name = {weight:NUMERICAL:=answer:tolerance}",
+// a subscript written "h_b" as in the program's texts.
 std::vector<std::string> pola(const std::string& tekst) {
     std::vector<std::string> w;
-    const std::regex pole(R"re(([A-Za-z0-9]+) = (\{[^}]*\}))re");
+    const std::regex pole(R"re(([A-Za-z0-9]+)(?:<sub>([A-Za-z0-9])</sub>)? = (\{[^}]*\}))re");
     for (auto it = std::sregex_iterator(tekst.begin(), tekst.end(), pole); it != std::sregex_iterator(); ++it)
-        w.push_back((*it)[1].str() + " = " + (*it)[2].str());
+        w.push_back((*it)[1].str() + ((*it)[2].matched ? "_" + (*it)[2].str() : "") + " = " + (*it)[3].str());
     return w;
 }
 
@@ -109,7 +110,7 @@ std::vector<std::string> pola(const std::string& tekst) {
 // U 96, hb 14 10/37, hc 35 1/5, g 22), worked out by hand: the fields are the
 // asked values in the order the text asks them, whole ones exact, fractions
 // rounded to two places within 0.005, the construction's c within 1 mm at
-// its 3 mm per unit; with points a construction's field carries all three.
+// its 3 mm per unit; with points a construction's field carries all of them.
 TEST(PytaniaMoodle, PolaJakPytaZadanie) {
     const struct {
         RodzajZadania rodzaj;
@@ -118,25 +119,40 @@ TEST(PytaniaMoodle, PolaJakPytaZadanie) {
     } przypadki[] = {
         {RodzajZadania::berechnen,
          {"a = {1:NUMERICAL:=44:0}", "b = {1:NUMERICAL:=37:0}", "c = {1:NUMERICAL:=15:0}", "U = {1:NUMERICAL:=96:0}",
-          "F = {1:NUMERICAL:=264:0}", "hb = {1:NUMERICAL:=14.27:0.005}", "hc = {1:NUMERICAL:=35.20:0.005}"}},
+          "F = {1:NUMERICAL:=264:0}", "h_b = {1:NUMERICAL:=14.27:0.005}", "h_c = {1:NUMERICAL:=35.20:0.005}"},
+         {"a = {2:NUMERICAL:=44:0}", "b = {2:NUMERICAL:=37:0}", "c = {2:NUMERICAL:=15:0}", "U = {2:NUMERICAL:=96:0}",
+          "F = {1:NUMERICAL:=264:0}", "h_b = {1:NUMERICAL:=14.27:0.005}", "h_c = {1:NUMERICAL:=35.20:0.005}"}},
         {RodzajZadania::konstruieren,
          {"c = {1:NUMERICAL:=15:0.3333333333333333}"},
-         {"c = {3:NUMERICAL:=15:0.3333333333333333}"}},
-        {RodzajZadania::trapez, {"F = {1:NUMERICAL:=528:0}", "U = {1:NUMERICAL:=140:0}"}},
+         {"c = {7:NUMERICAL:=15:0.3333333333333333}"}},
+        {RodzajZadania::trapez,
+         {"a = {1:NUMERICAL:=66:0}", "b = {1:NUMERICAL:=15:0}", "d = {1:NUMERICAL:=37:0}", "F = {1:NUMERICAL:=528:0}",
+          "U = {1:NUMERICAL:=140:0}"},
+         {"a = {2:NUMERICAL:=66:0}", "b = {2:NUMERICAL:=15:0}", "d = {2:NUMERICAL:=37:0}", "F = {1:NUMERICAL:=528:0}",
+          "U = {1:NUMERICAL:=140:0}"}},
         {RodzajZadania::rueckwaerts,
-         {"a1 = {1:NUMERICAL:=35:0}", "a2 = {1:NUMERICAL:=9:0}", "a = {1:NUMERICAL:=44:0}", "U = {1:NUMERICAL:=96:0}",
+         {"a_1 = {1:NUMERICAL:=35:0}", "a_2 = {1:NUMERICAL:=9:0}", "a = {1:NUMERICAL:=44:0}", "U = {1:NUMERICAL:=96:0}",
+          "F = {1:NUMERICAL:=264:0}"},
+         {"a_1 = {2:NUMERICAL:=35:0}", "a_2 = {2:NUMERICAL:=9:0}", "a = {1:NUMERICAL:=44:0}", "U = {1:NUMERICAL:=96:0}",
           "F = {1:NUMERICAL:=264:0}"}},
         {RodzajZadania::heron,
-         {"ha = {1:NUMERICAL:=12:0}", "F = {1:NUMERICAL:=264:0}", "hb = {1:NUMERICAL:=14.27:0.005}",
-          "hc = {1:NUMERICAL:=35.20:0.005}"}},
+         {"F = {1:NUMERICAL:=264:0}", "h_a = {1:NUMERICAL:=12:0}", "h_b = {1:NUMERICAL:=14.27:0.005}",
+          "h_c = {1:NUMERICAL:=35.20:0.005}"},
+         {"F = {3:NUMERICAL:=264:0}", "h_a = {2:NUMERICAL:=12:0}", "h_b = {2:NUMERICAL:=14.27:0.005}",
+          "h_c = {2:NUMERICAL:=35.20:0.005}"}},
         {RodzajZadania::parallelogramm,
-         {"F1 = {1:NUMERICAL:=420:0}", "F2 = {1:NUMERICAL:=108:0}", "U1 = {1:NUMERICAL:=144:0}",
-          "U2 = {1:NUMERICAL:=48:0}"}},
+         {"F_1 = {1:NUMERICAL:=420:0}", "F_2 = {1:NUMERICAL:=108:0}", "U_1 = {1:NUMERICAL:=144:0}",
+          "U_2 = {1:NUMERICAL:=48:0}"},
+         {"F_1 = {2:NUMERICAL:=420:0}", "F_2 = {2:NUMERICAL:=108:0}", "U_1 = {2:NUMERICAL:=144:0}",
+          "U_2 = {2:NUMERICAL:=48:0}"}},
         {RodzajZadania::rechtwinklig,
-         {"F1 = {1:NUMERICAL:=474:0}", "F2 = {1:NUMERICAL:=318:0}", "U1 = {1:NUMERICAL:=128:0}",
-          "U2 = {1:NUMERICAL:=80:0}"}},
+         {"F_1 = {1:NUMERICAL:=474:0}", "F_2 = {1:NUMERICAL:=318:0}", "U_1 = {1:NUMERICAL:=128:0}",
+          "U_2 = {1:NUMERICAL:=80:0}"},
+         {"F_1 = {3:NUMERICAL:=474:0}", "F_2 = {3:NUMERICAL:=318:0}", "U_1 = {3:NUMERICAL:=128:0}",
+          "U_2 = {3:NUMERICAL:=80:0}"}},
         {RodzajZadania::hoehen,
-         {"ha = {1:NUMERICAL:=12:0}", "hb = {1:NUMERICAL:=14.27:0.005}", "hc = {1:NUMERICAL:=35.20:0.005}"}},
+         {"h_a = {1:NUMERICAL:=12:0}", "h_b = {1:NUMERICAL:=14.27:0.005}", "h_c = {1:NUMERICAL:=35.20:0.005}"},
+         {"h_a = {2:NUMERICAL:=12:0}", "h_b = {2:NUMERICAL:=14.27:0.005}", "h_c = {2:NUMERICAL:=35.20:0.005}"}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(dreiecke::nazwa_rodzaju(p.rodzaj));
@@ -154,21 +170,25 @@ TEST(PytaniaMoodle, PolaJakPytaZadanie) {
 }
 
 // The text asks fractions as rounded decimals, not as mixed numbers; a
-// construction is measured in LE.
+// construction is measured in the task's unit.
 TEST(PytaniaMoodle, TekstMowiJakPodacUlamki) {
     dreiecke::OpcjeBlatt o = testy::numery({38});
     o.aufgaben = {RodzajZadania::berechnen, RodzajZadania::konstruieren};
     const Plik f = czytaj(pytania(o));
     ASSERT_EQ(f.pytania.size(), 2u);
     const std::string& berechnen = f.pytania[0].at(0).tekst;
-    EXPECT_NE(berechnen.find("die Höhen hb und hc (als Dezimalzahlen, auf zwei Nachkommastellen gerundet)."),
+    EXPECT_NE(berechnen.find("die Höhen h<sub>b</sub> und h<sub>c</sub> (als Dezimalzahlen, auf zwei "
+                             "Nachkommastellen gerundet)."),
               std::string::npos)
         << berechnen;
     EXPECT_EQ(berechnen.find("gemischte"), std::string::npos);
-    EXPECT_NE(berechnen.find("<p><strong>Gegeben:</strong> a1 = 35, a2 = 9 und ha = 12</p>"), std::string::npos);
+    EXPECT_NE(berechnen.find("<p><strong>Gegeben:</strong> a<sub>1</sub>\u00a0=\u00a035\u00a0cm, "
+                             "a<sub>2</sub>\u00a0=\u00a09\u00a0cm und h<sub>a</sub>\u00a0=\u00a012\u00a0cm</p>"),
+              std::string::npos)
+        << berechnen;
     const std::string& konstruieren = f.pytania[1].at(0).tekst;
-    EXPECT_NE(konstruieren.find("Maßstab 1 LE ≙ 3 mm"), std::string::npos);
-    EXPECT_NE(konstruieren.find(":0.3333333333333333} LE</p>"), std::string::npos) << konstruieren;
+    EXPECT_NE(konstruieren.find("Maßstab 1 cm ≙ 3 mm"), std::string::npos) << konstruieren;
+    EXPECT_NE(konstruieren.find(":0.3333333333333333} cm</p>"), std::string::npos) << konstruieren;
 }
 
 // A category per kind in the order of --aufgaben, a question per triangle in
@@ -215,7 +235,7 @@ TEST(PytaniaMoodle, LosowanieITeSameBajty) {
             numery.insert(nr);
         }
         EXPECT_EQ(numery.size(), 5u);
-        EXPECT_NE(f.info[k].find("Dieselben Aufgaben wieder mit: dreiecke blatt --anzahl 5 --zufall 77 --aufgaben "
+        EXPECT_NE(f.info[k].find("Dieses Blatt erneut erzeugen: dreiecke blatt --anzahl 5 --zufall 77 --aufgaben "
                                  "heron,trapez --format moodle --von 100 --bis 200"),
                   std::string::npos)
             << f.info[k];
@@ -224,7 +244,7 @@ TEST(PytaniaMoodle, LosowanieITeSameBajty) {
 
 // A heading with what XML, HTML and Cloze read specially stays text: the
 // file is well-formed XML, the question's HTML has the characters as
-// entities, braces too, so the only answer fields are the task's.
+// entities, braces too, so the only answer fields are the task's five.
 TEST(PytaniaMoodle, TytulZeZnakamiSpecjalnymi) {
     dreiecke::OpcjeBlatt o = testy::numery({6});
     o.aufgaben = {RodzajZadania::trapez};
@@ -237,8 +257,8 @@ TEST(PytaniaMoodle, TytulZeZnakamiSpecjalnymi) {
                           0),
               0u)
         << tekst;
-    EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '{'), 2);
-    EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '}'), 2);
+    EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '{'), 5);
+    EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '}'), 5);
 #ifndef _WIN32
     testy::TymczasowyFolder folder;
     testy::zapisz_plik(folder.sciezka() / "fragen.xml", xml);
@@ -280,10 +300,11 @@ TEST(PytaniaMoodle, RozwiazanieJakNaArkuszu) {
     o.aufgaben = {RodzajZadania::berechnen};
     const Plik f = czytaj(pytania(o));
     const std::string& r = f.pytania.at(0).at(0).rozwiazanie;
-    for (const char* wiersz : {"<li><strong>a = 44</strong> (a1 + a2 = 35 + 9)</li>",
-                               "<li><strong>b = 37</strong> (√(35² + 12²) = √1369)</li>",
-                               "<li><strong>hb = 14 10/37 ≈ 14,27</strong> (2F : b = 528 : 37)</li>",
-                               "<li><strong>hc = 35 1/5 ≈ 35,20</strong> (2F : c = 528 : 15)</li>"})
+    for (const char* wiersz :
+         {"<li><strong>a\u00a0=\u00a044\u00a0cm</strong> (a<sub>1</sub> + a<sub>2</sub> = 35 + 9)</li>",
+          "<li><strong>b\u00a0=\u00a037\u00a0cm</strong> (√(a<sub>1</sub>² + h<sub>a</sub>²) = √(35² + 12²) = √1369)</li>",
+          "<li><strong>h<sub>b</sub>\u00a0=\u00a014\u202f10/37\u00a0cm ≈ 14,27\u00a0cm</strong> (2F : b = 528 : 37)</li>",
+          "<li><strong>h<sub>c</sub>\u00a0=\u00a035\u202f1/5\u00a0cm ≈ 35,20\u00a0cm</strong> (2F : c = 528 : 15)</li>"})
         EXPECT_NE(r.find(wiersz), std::string::npos) << wiersz << "\n" << r;
 }
 
@@ -297,7 +318,11 @@ TEST(PytaniaMoodle, WagiPol) {
         int32_t punkte;
         bool z_punktami;
         std::vector<int32_t> wagi;
-    } przypadki[] = {{2, false, {1, 1}}, {2, true, {1, 1}}, {5, true, {3, 2}}, {6, true, {3, 3}}, {1, true, {1, 1}}};
+    } przypadki[] = {{8, false, {1, 1, 1, 1, 1}},
+                     {2, true, {1, 1, 1, 1, 1}},
+                     {5, true, {1, 1, 1, 1, 1}},
+                     {8, true, {2, 2, 2, 1, 1}},
+                     {12, true, {3, 3, 2, 2, 2}}};
     for (const auto& p : przypadki) {
         z.punkte = p.punkte;
         EXPECT_EQ(dreiecke::wagi_pol(z, p.z_punktami), p.wagi) << p.punkte;
