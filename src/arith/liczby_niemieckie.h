@@ -1,6 +1,7 @@
 // Numbers as German sheets print them: a mixed number with a thin space
-// that never breaks ("12 12/13" with U+202F), a decimal comma ("12,92"), half
-// points ("20,5"). Exact integer arithmetic throughout. Pure text, no I/O.
+// that never breaks ("12 12/13" with U+202F), half points ("20,5"); decimals
+// rounded with a comma are arith/zaokraglenie.h's. Exact integer arithmetic
+// throughout. Pure text, no I/O.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +17,6 @@ inline constexpr char SPACJA_TWARDA[] = "\xC2\xA0";
 // licznik / mianownik (mianownik > 0, licznik >= 0) as a reduced mixed
 // number: "14", "4/5", "12 12/13".
 std::string tekst_mieszany(int64_t licznik, int64_t mianownik);
-
-// licznik / mianownik rounded half up to `miejsca` places (0 to 9) after a
-// decimal comma: "12,92", "11,20". licznik >= 0, mianownik > 0.
-std::string tekst_dziesietny(int64_t licznik, int64_t mianownik, int miejsca);
 
 // A count of half points as a number: 41 -> "20,5", 40 -> "20".
 std::string tekst_polowek(int64_t polowki);

@@ -1,7 +1,9 @@
 #include "blatt/bank_pytan.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "arith/zlacz.h"
 #include "blatt/polecenie_powtorki.h"
 #include "blatt/wybor_trojkatow.h"
 
@@ -17,15 +19,36 @@ std::vector<T> bez_powtorzen(const std::vector<T>& lista) {
     return wynik;
 }
 
+// The first option of o that only a sheet on paper has, as its usage error.
+std::string tylko_na_papierze(const OpcjeBlatt& o) {
+    const std::pair<bool, const char*> OPCJE[] = {
+        {o.gruppen != 1, "--gruppen: ein Fragenpool (--format moodle) hat keine Gruppen, jede Zufallsfrage zieht ein "
+                         "anderes Dreieck"},
+        {o.karos, "--karos: ein Fragenpool (--format moodle) hat keine Antwortfelder auf Papier"},
+        {o.loesungen != Loesungen::zusammen,
+         "--loesungen: ein Fragenpool (--format moodle) gibt die Lösung als allgemeines Feedback; wann es zu sehen "
+         "ist, stellen die Überprüfungsoptionen des Tests in Moodle ein"},
+        {o.notenschluessel.has_value(),
+         "--notenschluessel: ein Fragenpool (--format moodle) hat keinen Notenschlüssel; die Bewertungsgrenzen "
+         "stellt der Test in Moodle ein"},
+        {o.zeit.has_value(),
+         "--zeit: ein Fragenpool (--format moodle) hat keine Bearbeitungszeit; die Zeitbegrenzung stellt der Test "
+         "in Moodle ein"},
+        {o.hilfsmittel.has_value(),
+         "--hilfsmittel: ein Fragenpool (--format moodle) nennt keine Hilfsmittel; sie gehören in die "
+         "Beschreibung des Tests in Moodle"},
+    };
+    for (const auto& [dana, blad] : OPCJE)
+        if (dana) return blad;
+    return "";
+}
+
 }  // namespace
 
 BankPytan uloz_bank(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
     BankPytan b;
-    if (o.gruppen != 1) {
-        b.blad = "--gruppen: ein Fragenpool (--format moodle) hat keine Gruppen, jede Zufallsfrage zieht ein "
-                 "anderes Dreieck";
-        return b;
-    }
+    b.blad = tylko_na_papierze(o);
+    if (!b.blad.empty()) return b;
     const WyborTrojkatow wybor = wybierz_trojkaty(s, o, ziarno);
     if (!wybor.blad.empty()) {
         b.blad = wybor.blad;
@@ -37,16 +60,14 @@ BankPytan uloz_bank(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
         b.ziarno = ziarno;
         b.powtorka = polecenie_powtorki(o, ziarno);
     }
-    b.punkte = o.punkte;
-    std::vector<WierszTabeli> wiersze;
-    for (const int32_t nr : bez_powtorzen(wybor.grupy.at(0))) {
-        FiltrTabeli jeden;
-        jeden.od = jeden.do_ = nr;
-        for (WierszTabeli& w : wiersze_tabeli(s, jeden)) wiersze.push_back(std::move(w));
-    }
+    b.punkte = o.punkte || o.test;
+    const Zapis zapis{o.einheit, o.dezimal.value_or(MIEJSCA_PYTAN)};
+    const std::vector<WierszTabeli> katalog = caly_katalog(s);
+    const std::vector<int32_t> numery = bez_powtorzen(wybor.grupy.at(0));
     for (const RodzajZadania rodzaj : bez_powtorzen(rodzaje_zadan(o.aufgaben))) {
         b.rodzaje.emplace_back();
-        for (const WierszTabeli& w : wiersze) b.rodzaje.back().push_back(zadanie(w, rodzaj));
+        for (const int32_t nr : numery)
+            b.rodzaje.back().push_back(zadanie(katalog[static_cast<size_t>(nr - 1)], rodzaj, zapis));
     }
     return b;
 }

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "arith/liczby_niemieckie.h"
+#include "arith/zaokraglenie.h"
 #include "arith/zlacz.h"
 
 namespace dreiecke {
@@ -57,7 +57,7 @@ std::string maszstab(Jednostka j, double mm) {
 
 std::string mm_na_papierze(double mm) {
     const auto dziesiate = static_cast<int64_t>(std::llround(mm * 10));
-    const std::string t = dziesiate % 10 == 0 ? std::to_string(dziesiate / 10) : tekst_dziesietny(dziesiate, 10, 1);
+    const std::string t = dziesiate % 10 == 0 ? std::to_string(dziesiate / 10) : tekst_zaokraglony(dziesiate, 10, 1);
     return zlacz(t, " mm");
 }
 

@@ -40,15 +40,14 @@ constexpr char TEILDREIECKE[] =
     "Hypotenuse b, eines mit a_2, h_a und c. ";
 
 // How the heights are asked: exact, or rounded with --dezimal; a quiz's
-// fields take one decimal.
+// fields take the rounded decimal alone.
 std::string forma_wysokosci(const Zapis& z, ZapisUlamkow ulamki) {
     static constexpr std::array<const char*, 6> STELLEN = {"eine Stelle",  "zwei Stellen", "drei Stellen",
                                                           "vier Stellen", "fünf Stellen", "sechs Stellen"};
-    static_assert(MIEJSCA_DZIESIETNE == 2, "the words say two places");
-    if (ulamki == ZapisUlamkow::dziesietne) return "als Dezimalzahlen, auf zwei Nachkommastellen gerundet";
     if (!z.dezimal) return "als gemischte Zahlen";
-    return zlacz("exakt als gemischte Zahlen und auf ", STELLEN[static_cast<size_t>(*z.dezimal - 1)],
-                 " nach dem Komma gerundet");
+    const char* stellen = STELLEN[static_cast<size_t>(*z.dezimal - 1)];
+    if (ulamki == ZapisUlamkow::dziesietne) return zlacz("als Dezimalzahlen, auf ", stellen, " nach dem Komma gerundet");
+    return zlacz("exakt als gemischte Zahlen und auf ", stellen, " nach dem Komma gerundet");
 }
 
 }  // namespace

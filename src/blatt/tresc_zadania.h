@@ -33,10 +33,9 @@ inline constexpr char POLE_DATUM[] = "Datum: ________________";
 inline constexpr char POLE_NOTE[] = "Note: ________";
 
 // How a task asks for the values that may be fractions: as mixed numbers (the
-// sheets), or as decimals rounded to MIEJSCA_DZIESIETNE places (a quiz, whose
-// answer fields take one number).
+// sheets; with --dezimal also rounded), or as decimals alone, rounded to the
+// places of z.zapis.dezimal (a quiz, whose answer fields take one number).
 enum class ZapisUlamkow { mieszane, dziesietne };
-inline constexpr int MIEJSCA_DZIESIETNE = 2;
 
 TrescZadania tresc_zadania(const Zadanie& z, ZapisUlamkow ulamki = ZapisUlamkow::mieszane);
 

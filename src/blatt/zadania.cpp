@@ -6,6 +6,7 @@
 #include "arith/indeksy.h"
 #include "arith/liczby_niemieckie.h"
 #include "arith/liczby_tekst.h"
+#include "arith/zaokraglenie.h"
 #include "arith/zlacz.h"
 #include "blatt/skala.h"
 
@@ -53,7 +54,7 @@ public:
             const int64_t d = std::gcd(reszta, mianownik);
             w.licznik = static_cast<int32_t>(reszta / d);
             w.mianownik = static_cast<int32_t>(mianownik / d);
-            if (z_.dezimal) w.przyblizenie = z_jednostka(tekst_dziesietny(licznik, mianownik, *z_.dezimal), z_);
+            if (z_.dezimal) w.przyblizenie = z_jednostka(tekst_zaokraglony(licznik, mianownik, *z_.dezimal), z_);
         }
         return w;
     }
@@ -153,14 +154,14 @@ void trapez_prostokatny(const Wartosci& v, std::vector<Wartosc>& w, const char* 
                                 t(dl_boku), ", ", bok, " = ", pitagoras(noga, dl_nogi, ha, dl_boku))));
 }
 
-// The construction from a, a1 and ha: c measured on paper, within a
-// millimetre either way, and checked with Pythagoras.
+// The construction from a, a1 and ha: c measured on paper, within the
+// tolerance either way, and checked with Pythagoras.
 Wartosc zmierzone_c(const Wartosci& v, const WierszTabeli& w, double mm) {
     const Trojkat& tr = w.t;
     const double c_mm = tr.bok_c * mm;
     return v.dlugosc("c", tr.bok_c,
-                     zlacz("gemessen ", mm_na_papierze(c_mm), " auf dem Blatt, richtig von ", mm_na_papierze(c_mm - 1),
-                           " bis ", mm_na_papierze(c_mm + 1), "; Kontrolle: a_2 = a − a_1 = ", t(tr.bok_a), " − ",
+                     zlacz("gemessen ", mm_na_papierze(c_mm), " auf dem Blatt, richtig von ", mm_na_papierze(c_mm - TOLERANCJA_KONSTRUKCJI_MM),
+                           " bis ", mm_na_papierze(c_mm + TOLERANCJA_KONSTRUKCJI_MM), "; Kontrolle: a_2 = a − a_1 = ", t(tr.bok_a), " − ",
                            t(w.a1), " = ", t(w.a2), ", c = ", pitagoras("a_2", w.a2, w.ha, tr.bok_c)));
 }
 

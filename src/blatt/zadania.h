@@ -48,6 +48,10 @@ struct Wartosc {
     std::string napis() const;
 };
 
+// How far a length measured on a construction may be off, on paper: the
+// solution's "richtig von … bis …", a quiz's tolerance.
+inline constexpr double TOLERANCJA_KONSTRUKCJI_MM = 1.0;
+
 // What a task grades apart from its values: a construction's sketch, drawing
 // and description, under these names.
 inline constexpr char PLANFIGUR[] = "Planfigur";

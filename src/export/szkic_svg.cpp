@@ -11,13 +11,9 @@ namespace {
 
 std::string l(double v) { return tekst_rzeczywisty(v == 0 ? 0 : v); }
 
-}  // namespace
-
-std::string szkic_svg(const Szkic& s, const std::string& opis) {
-    std::string w = zlacz("<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"skizze\" role=\"img\" aria-label=\"",
-                          ucieczka_xml(opis), "\" style=\"width:", l(s.szer_mm), "mm;height:", l(s.wys_mm),
-                          "mm\" viewBox=\"0 0 ", l(s.szer_mm), " ", l(s.wys_mm),
-                          "\">\n<g fill=\"none\" stroke=\"black\" stroke-linecap=\"round\">\n");
+// What follows the <svg …> tag: the lines, the marks, the dots and the labels.
+std::string tresc(const Szkic& s) {
+    std::string w = "<g fill=\"none\" stroke=\"black\" stroke-linecap=\"round\">\n";
     for (const KreskaSzkicu& k : s.kreski) {
         const char* styl = k.rodzaj == Kreska::bok          ? "stroke-width=\"0.4\""
                            : k.rodzaj == Kreska::pomocnicza ? "stroke-width=\"0.25\" stroke-dasharray=\"1.2 0.8\""
@@ -38,6 +34,21 @@ std::string szkic_svg(const Szkic& s, const std::string& opis) {
                    "</text>\n");
     }
     return w + "</g>\n</svg>";
+}
+
+}  // namespace
+
+std::string szkic_svg(const Szkic& s, const std::string& opis) {
+    return zlacz("<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"skizze\" role=\"img\" aria-label=\"",
+                 ucieczka_xml(opis), "\" style=\"width:", l(s.szer_mm), "mm;height:", l(s.wys_mm),
+                 "mm\" viewBox=\"0 0 ", l(s.szer_mm), " ", l(s.wys_mm), "\">\n", tresc(s));
+}
+
+std::string szkic_svg_plik(const Szkic& s, const std::string& opis) {
+    std::string w = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
+    dopisz(w, JednoMiejsce{s.szer_mm * SZKIC_PX_NA_MM}, "\" height=\"", JednoMiejsce{s.wys_mm * SZKIC_PX_NA_MM},
+           "\" viewBox=\"0 0 ", l(s.szer_mm), " ", l(s.wys_mm), "\">\n<title>", Xml{opis}, "</title>\n", tresc(s), "\n");
+    return w;
 }
 
 }  // namespace dreiecke::rysunek
