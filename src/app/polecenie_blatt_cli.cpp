@@ -118,7 +118,9 @@ CLI::App* dodaj_blatt(CLI::App& app, OpcjeBlatt& o) {
         ->type_name("EINHEIT")
         ->transform(wybor(nazwy(NAZWY_JEDNOSTEK), "e Einheit"));
     p->add_option("--dezimal", o.dezimal,
-                  "Brüche in den Lösungen auch auf N Stellen nach dem\nKomma gerundet (1 bis 6)")
+                  "Brüche in den Lösungen auch auf N Stellen nach dem\n"
+                  "Komma gerundet (1 bis 6); mit --format moodle die\n"
+                  "Stellen der Antwortfelder (Vorgabe 2)")
         ->type_name("N")
         ->transform(liczba_w_zakresie(MIEJSCA_PO_PRZECINKU));
     p->add_flag("--karos", o.karos, "Antwortfelder kariert (5 mm)");
@@ -130,7 +132,14 @@ CLI::App* dodaj_blatt(CLI::App& app, OpcjeBlatt& o) {
     p->add_option("--format", o.format,
                   "html (Vorgabe), odt (OpenDocument, zum Bearbeiten)\n"
                   "oder moodle: fragen.xml, Lückentext-Fragen für Moodle,\n"
-                  "je Aufgabenart eine Kategorie mit einer Frage je Dreieck")
+                  "je Aufgabenart eine Kategorie mit einer Frage je Dreieck;\n"
+                  "Brüche als gerundete Dezimalzahlen, jedes Feld mit seiner\n"
+                  "Einheit; mit --punkte oder --test zählt jedes Feld die\n"
+                  "Punkte seines Schritts, eine Konstruktion nur das\n"
+                  "gemessene c (die Zeichnung bleibt auf Papier);\n"
+                  "--gruppen, --karos, --loesungen getrennt,\n"
+                  "--notenschluessel, --zeit und --hilfsmittel gibt es\n"
+                  "nur für Blätter (Aufruffehler)")
         ->type_name("FORMAT")
         ->transform(wybor(nazwy(NAZWY_FORMATOW), "es Format"));
     // Numbers with a filter are a usage error even when its value is the default.
