@@ -43,9 +43,9 @@ Arkusz uloz_arkusz(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
         a.grupy.emplace_back();
         a.punkte_grup.push_back(0);
         for (size_t i = 0; i < numery.size(); ++i) {
-            a.grupy.back().push_back(
-                zadanie(katalog[static_cast<size_t>(numery[i] - 1)], rodzaj_zadania(o.aufgaben, i), a.zapis));
-            a.punkte_grup.back() += a.grupy.back().back().punkte;
+            const Zadanie& z = a.grupy.back().emplace_back(zadanie(
+                katalog[static_cast<size_t>(numery[i] - 1)], rodzaj_zadania(o.aufgaben, i), a.zapis, strona_sama(i)));
+            a.punkte_grup.back() += z.punkte;
         }
     }
     return a;

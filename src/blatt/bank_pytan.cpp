@@ -49,7 +49,7 @@ BankPytan uloz_bank(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
     BankPytan b;
     b.blad = tylko_na_papierze(o);
     if (!b.blad.empty()) return b;
-    const WyborTrojkatow wybor = wybierz_trojkaty(s, o, ziarno);
+    const WyborTrojkatow wybor = wybierz_trojkaty(s, o, ziarno, false);
     if (!wybor.blad.empty()) {
         b.blad = wybor.blad;
         return b;
@@ -66,8 +66,9 @@ BankPytan uloz_bank(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
     const std::vector<int32_t> numery = bez_powtorzen(wybor.grupy.at(0));
     for (const RodzajZadania rodzaj : bez_powtorzen(rodzaje_zadan(o.aufgaben))) {
         b.rodzaje.emplace_back();
+        // A quiz has no pages: a construction may take a page of its own.
         for (const int32_t nr : numery)
-            b.rodzaje.back().push_back(zadanie(katalog[static_cast<size_t>(nr - 1)], rodzaj, zapis));
+            b.rodzaje.back().push_back(zadanie(katalog[static_cast<size_t>(nr - 1)], rodzaj, zapis, true));
     }
     return b;
 }

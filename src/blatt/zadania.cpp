@@ -9,6 +9,7 @@
 #include "arith/zaokraglenie.h"
 #include "arith/zlacz.h"
 #include "blatt/skala.h"
+#include "zapytania/konstrukcja_w_mm.h"
 
 namespace dreiecke {
 
@@ -205,7 +206,7 @@ std::vector<std::string> opis_punktow() {
     return w;
 }
 
-Zadanie zadanie(const WierszTabeli& w, RodzajZadania rodzaj, const Zapis& zapis) {
+Zadanie zadanie(const WierszTabeli& w, RodzajZadania rodzaj, const Zapis& zapis, bool strona) {
     Zadanie z{rodzaj, w.nr, w.a1, w.a2, w.ha, 0, zapis, {}, {}, {}, 0, punkte_zadania(rodzaj)};
     const Wartosci v(zapis);
     const Trojkat& tr = w.t;
@@ -223,7 +224,7 @@ Zadanie zadanie(const WierszTabeli& w, RodzajZadania rodzaj, const Zapis& zapis)
         case RodzajZadania::konstruieren:
             // Drawn as the construction file stands it: a = BC, the foot H at a1 from C, A above H.
             z.gegeben = {v.dlugosc("a", tr.bok_a), v.dlugosc("a_1", w.a1), v.dlugosc("h_a", w.ha)};
-            z.mm_na_jednostke = skala_konstrukcji(tr.bok_a, w.ha, MIEJSCE_KONSTRUKCJI, {tr.bok_a, w.a1, w.ha});
+            z.mm_na_jednostke = skala_konstrukcji(w, strona).mm_na_jednostke;
             z.loesung = {zmierzone_c(v, w, z.mm_na_jednostke)};
             z.gefragt = {"c"};
             break;

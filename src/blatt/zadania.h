@@ -90,7 +90,8 @@ int32_t punkte_zadania(RodzajZadania rodzaj);
 // "berechnen 11: a 1, b 2, c 2, U 1, F 1, hb 2, hc 2", one line a kind, for the help.
 std::vector<std::string> opis_punktow();
 
-Zadanie zadanie(const WierszTabeli& w, RodzajZadania rodzaj, const Zapis& zapis = {});
+// `strona`: a construction may take a page of its own (zapytania/konstrukcja_w_mm.h).
+Zadanie zadanie(const WierszTabeli& w, RodzajZadania rodzaj, const Zapis& zapis = {}, bool strona = false);
 
 // The kinds a sheet takes in turn: the list; empty, berechnen, konstruieren and trapez.
 const std::vector<RodzajZadania>& rodzaje_zadan(const std::vector<RodzajZadania>& aufgaben);

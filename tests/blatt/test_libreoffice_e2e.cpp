@@ -175,6 +175,21 @@ TEST_F(Libreoffice, RysunkiNaSwoichMiejscachIWSkali) {
     testy::sprawdz_konstrukcje(strony, z, mm);
 }
 
+// Constructions that need more room than a shared page gives, as the
+// browser prints them: 381 in the text's width, 260 on a page of its own,
+// the pages as planned, each solution figure at its scale.
+TEST_F(Libreoffice, KonstrukcjeWiekszychPokoi) {
+    dreiecke::OpcjeBlatt o = testy::numery({6, 381, 260});
+    o.aufgaben = {dreiecke::RodzajZadania::konstruieren};
+    const Dokument d = dokument(o, "pokoje");
+    const std::vector<int> strony_zadan = testy::strony_zadan(d.arkusz);
+    testy::sprawdz_strony(d.pdf, d.arkusz, strony_zadan, true, folder_.sciezka());
+    EXPECT_EQ(strony_zadan, std::vector<int>{3});
+    const std::vector<testy::Obraz> strony = testy::strony_png(
+        d.pdf, strony_zadan[0] + 1, testy::liczba_stron(d.pdf, folder_.sciezka()), folder_.sciezka());
+    for (const dreiecke::Zadanie& z : d.arkusz.grupy[0]) testy::sprawdz_konstrukcje(strony, z, z.mm_na_jednostke);
+}
+
 // The other kinds' figures, the two-figure tasks' side by side: all seven
 // drawn on the solution pages where their shapes say.
 TEST_F(Libreoffice, RysunkiNowychRodzajow) {

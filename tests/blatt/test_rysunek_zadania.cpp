@@ -18,6 +18,7 @@
 #include "blatt/tresc_zadania.h"
 #include "export/eksport_wyboru.h"
 #include "export/opis_zadania.h"
+#include "zapytania/konstrukcja_w_mm.h"
 #include "zapytania/zapytanie.h"
 #include "export/zapis_svg.h"
 
@@ -208,8 +209,10 @@ TEST(RysunekZadania, SkalaZListyNauczycieli) {
 
 // Over the whole catalogue and every kind of task: the scale is the largest
 // of the list that fits the figure's room (a construction's the largest that
-// also makes a, a1 and ha whole millimetres, where one does, else whole half
-// millimetres, else the largest that fits), a construction's longest side prints at least 45 mm long and
+// also makes a, a1 and ha whole millimetres in the first of its rooms where
+// one does, else whole half millimetres, else the largest that fits the
+// room beside other tasks; a construction with and without a page of its
+// own), a construction's longest side prints at least 45 mm long and
 // names its four points beside their dots, the picture is cropped to the
 // figure (or to the narrowest label column) and fits the sheet's 174 mm, its
 // labels print at least 2.5 mm high and stand above the figure.
@@ -240,14 +243,22 @@ TEST(RysunekZadania, KazdyTrojkatKatalogu) {
     const auto roboczy = std::make_unique<dreiecke::Stan>(*s);
     size_t rysunki = 0;
     double najkrotsza = INFINITY;
+    // Each kind, a construction also where it may take its page alone.
+    std::vector<std::pair<RodzajZadania, bool>> rodzaje;
+    for (size_t r = 0; r < dreiecke::NAZWY_RODZAJOW.size(); ++r) {
+        rodzaje.emplace_back(static_cast<RodzajZadania>(r), false);
+        if (rodzaje.back().first == RodzajZadania::konstruieren) rodzaje.emplace_back(RodzajZadania::konstruieren, true);
+    }
     for (const dreiecke::WierszTabeli& wiersz : dreiecke::wiersze_tabeli(*s, {})) {
-        for (size_t r = 0; r < dreiecke::NAZWY_RODZAJOW.size(); ++r) {
-            const auto rodzaj = static_cast<RodzajZadania>(r);
-            const dreiecke::Zadanie z = dreiecke::zadanie(wiersz, rodzaj);
+        for (const auto& [rodzaj, strona] : rodzaje) {
+            const bool konstrukcja = rodzaj == RodzajZadania::konstruieren;
+            const dreiecke::Zadanie z = dreiecke::zadanie(wiersz, rodzaj, {}, strona);
             const dreiecke::RysunekZadania rys = dreiecke::rysunek_zadania(*roboczy, z, "x-");
-            const std::string nazwa = std::to_string(z.nr) + " " + dreiecke::nazwa_rodzaju(rodzaj);
-            const dreiecke::MiejsceRysunku m =
-                rodzaj == RodzajZadania::konstruieren ? dreiecke::MIEJSCE_KONSTRUKCJI : dreiecke::MIEJSCE_ILUSTRACJI;
+            const std::string nazwa =
+                std::to_string(z.nr) + " " + dreiecke::nazwa_rodzaju(rodzaj) + (strona ? " alone on its page" : "");
+            std::vector<dreiecke::MiejsceRysunku> miejsca = {dreiecke::MIEJSCE_ILUSTRACJI};
+            if (konstrukcja) miejsca = {dreiecke::MIEJSCE_KONSTRUKCJI, dreiecke::MIEJSCE_KONSTRUKCJI_SZEROKIE};
+            if (strona) miejsca.push_back(dreiecke::MIEJSCE_KONSTRUKCJI_STRONA);
             const auto figury = rozmiary(wiersz, z);
             const std::vector<std::string> svg = obrazy(rys.svg);
             ASSERT_EQ(svg.size(), figury.size()) << nazwa;
@@ -267,24 +278,26 @@ TEST(RysunekZadania, KazdyTrojkatKatalogu) {
                 const double mm = rys.figury[f].mm_na_jednostke;
                 const auto i = std::find(dreiecke::SKALE_ZADAN.begin(), dreiecke::SKALE_ZADAN.end(), mm);
                 ASSERT_NE(i, dreiecke::SKALE_ZADAN.end()) << nazwa;
-                EXPECT_TRUE(szer * mm <= m.szer && wys * mm <= m.wys) << nazwa;
-                const auto dobra = [&](double s, double krok) {
-                    if (szer * s > m.szer || wys * s > m.wys) return false;
-                    if (rodzaj != RodzajZadania::konstruieren || krok == 0) return true;
+                const auto miesci = [&](double s, const dreiecke::MiejsceRysunku& m) {
+                    return szer * s <= m.szer && wys * s <= m.wys;
+                };
+                EXPECT_TRUE(std::any_of(miejsca.begin(), miejsca.end(), [&](const auto& m) { return miesci(mm, m); }))
+                    << nazwa;
+                const auto dobra = [&](double s, const dreiecke::MiejsceRysunku& m, double krok) {
+                    if (!miesci(s, m)) return false;
+                    if (!konstrukcja || krok == 0) return true;
                     for (const int64_t d : {int64_t{wiersz.t.bok_a}, int64_t{wiersz.a1}, int64_t{wiersz.ha}})
                         if (std::fabs(d * s / krok - std::round(d * s / krok)) > 1e-6) return false;
                     return true;
                 };
-                const auto pierwsza = [&](double krok) {
-                    return std::find_if(dreiecke::SKALE_ZADAN.begin(), dreiecke::SKALE_ZADAN.end(),
-                                        [&](double s) { return dobra(s, krok); });
-                };
-                auto oczekiwana = pierwsza(1);
-                if (oczekiwana == dreiecke::SKALE_ZADAN.end()) oczekiwana = pierwsza(0.5);
-                if (oczekiwana == dreiecke::SKALE_ZADAN.end()) oczekiwana = pierwsza(0);
-                ASSERT_NE(oczekiwana, dreiecke::SKALE_ZADAN.end()) << nazwa;
-                EXPECT_EQ(mm, *oczekiwana) << nazwa;
-                if (rodzaj == RodzajZadania::konstruieren) {
+                double oczekiwana = 0;
+                for (const double krok : {1.0, 0.5, 0.0})
+                    for (const dreiecke::MiejsceRysunku& m : krok == 0 ? std::vector{miejsca.front()} : miejsca)
+                        for (const double s : dreiecke::SKALE_ZADAN)
+                            if (oczekiwana == 0 && dobra(s, m, krok)) oczekiwana = s;
+                ASSERT_NE(oczekiwana, 0) << nazwa;
+                EXPECT_EQ(mm, oczekiwana) << nazwa;
+                if (konstrukcja) {
                     const Wydruk w = wydruk(svg[f]);
                     ASSERT_EQ(w.wierzcholki.size(), 4u) << nazwa;
                     for (const auto& [x, y, pismo] : w.wierzcholki) {
@@ -310,8 +323,9 @@ TEST(RysunekZadania, KazdyTrojkatKatalogu) {
             if (::testing::Test::HasFailure()) return;
         }
     }
-    // One figure for six kinds, two for the parallelograms and the right trapezoids.
-    EXPECT_EQ(rysunki, 10u * dreiecke::LICZBA_TROJKATOW);
+    // One figure for six kinds, two for the parallelograms and the right
+    // trapezoids, a construction's with and without a page of its own.
+    EXPECT_EQ(rysunki, 11u * dreiecke::LICZBA_TROJKATOW);
     EXPECT_GE(najkrotsza, 45.0);
 }
 

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "blatt/arkusz.h"
 #include "blatt/katalog_blatt.h"
+#include "blatt/rysunek_zadania.h"
+#include "blatt/tresc_zadania.h"
 #include "blatt/uklad_stron.h"
 #include "blatt/zawartosc_arkusza.h"
 
@@ -67,6 +71,41 @@ TEST(PlanStron, PokojeWystarczajaIStronyPelne) {
             EXPECT_EQ(strony, grupy[g].strony);
         }
     }
+}
+
+// Every triangle of the catalogue as a construction, in every unit, fits its
+// page: in the rooms of a group's first task under the heading with a class
+// test's two lines, in the room of a page of its own alone on a page. And a
+// sheet of constructions only gives each its least room: the first beside
+// the heading, those that need their page alone on one.
+TEST(PlanStron, KonstrukcjaMiesciSieNaStronie) {
+    const auto s = testy::stan_blatt();
+    const auto roboczy = std::make_unique<dreiecke::Stan>(*s);
+    const double pojemnosc = dreiecke::TEKST_WYS_MM - dreiecke::ZAPAS_STRONY_MM;
+    for (const dreiecke::WierszTabeli& w : dreiecke::caly_katalog(*s))
+        for (const dreiecke::Jednostka j :
+             {dreiecke::Jednostka::mm, dreiecke::Jednostka::cm, dreiecke::Jednostka::m, dreiecke::Jednostka::LE})
+            for (const bool strona : {false, true}) {
+                const dreiecke::Zadanie z = dreiecke::zadanie(w, RodzajZadania::konstruieren, {j, std::nullopt}, strona);
+                const dreiecke::MiaryZadania m = dreiecke::miary_zadania(z, dreiecke::tresc_zadania(z),
+                                                                         dreiecke::rysunek_zadania(*roboczy, z, ""));
+                const double naglowek = strona ? 0 : dreiecke::wysokosc_naglowka(2);
+                ASSERT_LE(naglowek + m.tresc_mm + m.platz_min_mm, pojemnosc)
+                    << w.nr << " " << dreiecke::NAZWY_JEDNOSTEK[static_cast<size_t>(j)] << " " << strona;
+            }
+    // 737 and 260 need their page alone after the first task.
+    dreiecke::OpcjeBlatt o = testy::numery({737, 260, 6, 737});
+    o.aufgaben = {RodzajZadania::konstruieren};
+    o.test = true;
+    const dreiecke::Arkusz a = dreiecke::uloz_arkusz(*s, o, 0);
+    const std::vector<dreiecke::GrupaArkusza> grupy = dreiecke::zawartosc_arkusza(a, *s);
+    ASSERT_EQ(grupy.size(), 1u);
+    for (size_t i = 0; i < grupy[0].zadania.size(); ++i) {
+        const dreiecke::ZadanieArkusza& za = grupy[0].zadania[i];
+        const dreiecke::MiaryZadania m = dreiecke::miary_zadania(*za.zadanie, za.tresc, za.rysunek);
+        EXPECT_GE(za.platz_mm, m.platz_min_mm - 0.1) << i;
+    }
+    EXPECT_EQ(grupy[0].strony, 4);
 }
 
 // The lines of a paragraph: words wrap whole at the column's width, a run
