@@ -1,6 +1,8 @@
 #include "app/polecenie_blatt.h"
 
+#include <algorithm>
 #include <random>
+#include <string_view>
 
 #include "app/polecenia.h"
 #include "blatt/pliki_arkusza.h"
@@ -16,7 +18,11 @@ int polecenie_blatt(const Stan& s, const OpcjeBlatt& o, std::ostream& wy, std::o
         bledy << "dreiecke blatt: " << blatt.blad << "\nHilfe mit \"dreiecke blatt --help\".\n";
         return STATUS_BLAD_WYWOLANIA;
     }
-    if (!blatt.uwaga.empty()) bledy << "dreiecke blatt: Hinweis: " << blatt.uwaga << '\n';
+    for (size_t od = 0; od < blatt.uwaga.size();) {
+        const size_t koniec = std::min(blatt.uwaga.find('\n', od), blatt.uwaga.size());
+        bledy << "dreiecke blatt: Hinweis: " << std::string_view(blatt.uwaga).substr(od, koniec - od) << '\n';
+        od = koniec + 1;
+    }
     int status = 0;
     for (const ZapisanyPlik& wynik : zapisz_pliki(s.folder_zapisu, blatt.pliki)) {
         if (wynik.blad) {

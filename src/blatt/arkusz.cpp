@@ -4,6 +4,7 @@
 
 #include "arith/zlacz.h"
 #include "blatt/polecenie_powtorki.h"
+#include "blatt/tresc_zadania.h"
 #include "blatt/wybor_trojkatow.h"
 
 namespace dreiecke {
@@ -46,10 +47,15 @@ Arkusz uloz_arkusz(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
             const Zadanie& z = a.grupy.back().emplace_back(zadanie(
                 katalog[static_cast<size_t>(numery[i] - 1)], rodzaj_zadania(o.aufgaben, i), a.zapis, strona_sama(i)));
             a.punkte_grup.back() += z.punkte;
+            if (const std::string u = uwaga_konstrukcji(z); !u.empty())
+                dodaj_uwage(a.uwaga, zlacz(wybor.grupy.size() > 1 ? zlacz("Gruppe ", nazwa_grupy(a.grupy.size() - 1), ", ") : "",
+                                           tytul_rozwiazania(z, i), ": ", u));
         }
     }
     return a;
 }
+
+void dodaj_uwage(std::string& uwagi, const std::string& uwaga) { uwagi += zlacz(uwagi.empty() ? "" : "\n", uwaga); }
 
 std::string nazwa_grupy(size_t i) { return std::string(1, static_cast<char>('A' + i)); }
 

@@ -29,8 +29,11 @@ struct Arkusz {
     bool karos = false;                         // squared answer rooms
     Loesungen loesungen = Loesungen::zusammen;
     std::string blad;                           // German usage error; empty when the sheet is made
-    std::string uwaga;                          // German notice for standard error; empty when none
+    std::string uwaga;                          // German notices for standard error, a line each; empty when none
 };
+
+// Adds a line to such notices.
+void dodaj_uwage(std::string& uwagi, const std::string& uwaga);
 
 Arkusz uloz_arkusz(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno);
 

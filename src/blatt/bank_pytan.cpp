@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "arith/zlacz.h"
+#include "blatt/arkusz.h"
 #include "blatt/polecenie_powtorki.h"
+#include "blatt/pytania_moodle.h"
 #include "blatt/wybor_trojkatow.h"
 
 namespace dreiecke {
@@ -67,8 +69,11 @@ BankPytan uloz_bank(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
     for (const RodzajZadania rodzaj : bez_powtorzen(rodzaje_zadan(o.aufgaben))) {
         b.rodzaje.emplace_back();
         // A quiz has no pages: a construction may take a page of its own.
-        for (const int32_t nr : numery)
-            b.rodzaje.back().push_back(zadanie(katalog[static_cast<size_t>(nr - 1)], rodzaj, zapis, true));
+        for (const int32_t nr : numery) {
+            const Zadanie& z = b.rodzaje.back().emplace_back(zadanie(katalog[static_cast<size_t>(nr - 1)], rodzaj, zapis, true));
+            if (const std::string u = uwaga_konstrukcji(z); !u.empty())
+                dodaj_uwage(b.uwaga, zlacz(tytul_rodzaju(rodzaj), " – Dreieck Nr. ", std::to_string(z.nr), ": ", u));
+        }
     }
     return b;
 }

@@ -25,7 +25,7 @@ struct BankPytan {
     std::vector<std::vector<Zadanie>> rodzaje;  // one list per kind, in the order of --aufgaben
     bool punkte = false;                        // --punkte or --test: the marks are the points of the steps
     std::string blad;                           // German usage error; empty when the bank is made
-    std::string uwaga;                          // German notice for standard error; empty when none
+    std::string uwaga;                          // German notices for standard error, a line each; empty when none
 };
 
 // Each triangle once and each kind once, in the order first named, the

@@ -27,7 +27,7 @@ Pliki pliki_arkusza(const Arkusz& a, const Stan& s, FormatBlatt format);
 // What one call of blatt makes.
 struct PlikiBlatt {
     std::string blad;    // German usage error; empty when the files are made
-    std::string uwaga;   // German notice for standard error; empty when none
+    std::string uwaga;   // German notices for standard error, a line each; empty when none
     Pliki pliki;
 };
 

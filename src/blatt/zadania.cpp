@@ -6,6 +6,7 @@
 #include "arith/indeksy.h"
 #include "arith/liczby_niemieckie.h"
 #include "arith/liczby_tekst.h"
+#include "arith/wyliczenie.h"
 #include "arith/zaokraglenie.h"
 #include "arith/zlacz.h"
 #include "blatt/skala.h"
@@ -307,6 +308,18 @@ const std::vector<RodzajZadania>& rodzaje_zadan(const std::vector<RodzajZadania>
 RodzajZadania rodzaj_zadania(const std::vector<RodzajZadania>& aufgaben, size_t i) {
     const auto& lista = rodzaje_zadan(aufgaben);
     return lista[i % lista.size()];
+}
+
+std::string uwaga_konstrukcji(const Zadanie& z) {
+    if (z.rodzaj != RodzajZadania::konstruieren) return {};
+    std::vector<std::string> ulamkowe;
+    for (const Wartosc& w : z.gegeben)
+        if (!wielokrotnosci({w.calosc}, z.mm_na_jednostke, 1))
+            ulamkowe.push_back(zlacz(bez_indeksow(w.nazwa), " = ", t(w.calosc), " ", jednostka(z.zapis, Wielkosc::dlugosc),
+                                     " ≙ ", mm_na_papierze(static_cast<double>(w.calosc) * z.mm_na_jednostke)));
+    if (ulamkowe.empty()) return {};
+    return zlacz("im Maßstab ", maszstab(z.zapis.jednostka, z.mm_na_jednostke), " keine ganzen Millimeter: ",
+                 wyliczenie(ulamkowe, "und"));
 }
 
 const Wartosc* wartosc_rozwiazania(const Zadanie& z, const std::string& nazwa) {

@@ -93,6 +93,11 @@ std::vector<std::string> opis_punktow();
 // `strona`: a construction may take a page of its own (zapytania/konstrukcja_w_mm.h).
 Zadanie zadanie(const WierszTabeli& w, RodzajZadania rodzaj, const Zapis& zapis = {}, bool strona = false);
 
+// For a construction whose given lengths are not all whole millimetres at its
+// scale, those lengths: "im Maßstab 1 cm ≙ 0,5 mm keine ganzen Millimeter:
+// a = 175 cm ≙ 87,5 mm und a1 = 15 cm ≙ 7,5 mm"; empty for any other task.
+std::string uwaga_konstrukcji(const Zadanie& z);
+
 // The kinds a sheet takes in turn: the list; empty, berechnen, konstruieren and trapez.
 const std::vector<RodzajZadania>& rodzaje_zadan(const std::vector<RodzajZadania>& aufgaben);
 

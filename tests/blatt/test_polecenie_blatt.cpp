@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/polecenie_blatt.h"
 #include "blatt/katalog_blatt.h"
@@ -135,6 +138,51 @@ TEST_F(PolecenieBlatt, UwagaGdyGrupyTakieSame) {
     EXPECT_EQ(bledy_.str(), "dreiecke blatt: Hinweis: die Filter lassen nur 1 Dreieck für 2 Gruppen übrig: Gruppen "
                             "haben dieselben Aufgaben in derselben Reihenfolge\n");
     EXPECT_TRUE(fs::exists(plik()));
+}
+
+// A construction whose given lengths cannot all be whole millimetres at any
+// scale that fits states the scale it has and says on standard error which
+// are not, with exit 0 and the sheet written; one that can says nothing.
+// 470 (a 175, a1 15, ha 36) at 0.5 mm per unit; 737 (a 42, a1 21, ha 220) at
+// 0.4 mm as a group's first task, at 0.5 mm where it may take its page alone;
+// 6 and 260 (a 30, a1 15, ha 112, whole at 1 mm on a page of its own) none.
+TEST_F(PolecenieBlatt, UwagaGdyKonstrukcjaBezCalychMilimetrow) {
+    using dreiecke::RodzajZadania;
+    const auto o = [](std::initializer_list<int32_t> numery, int32_t gruppen, dreiecke::Jednostka einheit,
+                      dreiecke::FormatBlatt format) {
+        dreiecke::OpcjeBlatt w = testy::numery(numery);
+        w.gruppen = gruppen;
+        w.einheit = einheit;
+        w.format = format;
+        w.aufgaben = {RodzajZadania::konstruieren};
+        return w;
+    };
+    using enum dreiecke::Jednostka;
+    using enum dreiecke::FormatBlatt;
+    const std::pair<dreiecke::OpcjeBlatt, std::string> przypadki[] = {
+        {o({6, 470, 260, 737}, 1, cm, html),
+         "dreiecke blatt: Hinweis: Aufgabe 2 (Dreieck Nr. 470): im Maßstab 1 cm ≙ 0,5 mm keine ganzen Millimeter: "
+         "a = 175 cm ≙ 87,5 mm und a1 = 15 cm ≙ 7,5 mm\n"
+         "dreiecke blatt: Hinweis: Aufgabe 4 (Dreieck Nr. 737): im Maßstab 1 cm ≙ 0,5 mm keine ganzen Millimeter: "
+         "a1 = 21 cm ≙ 10,5 mm\n"},
+        {o({737, 6}, 2, mm, odt),
+         "dreiecke blatt: Hinweis: Gruppe A, Aufgabe 1 (Dreieck Nr. 737): im Maßstab 1 mm ≙ 0,4 mm keine ganzen "
+         "Millimeter: a = 42 mm ≙ 16,8 mm und a1 = 21 mm ≙ 8,4 mm\n"},
+        {o({470, 6}, 1, LE, moodle),
+         "dreiecke blatt: Hinweis: Konstruieren – Dreieck Nr. 470: im Maßstab 1 LE ≙ 0,5 mm keine ganzen Millimeter: "
+         "a = 175 LE ≙ 87,5 mm und a1 = 15 LE ≙ 7,5 mm\n"},
+        {o({6, 260}, 1, cm, html), ""},
+    };
+    for (const auto& [opcje, uwaga] : przypadki) {
+        SCOPED_TRACE(uwaga);
+        wy_.str("");
+        bledy_.str("");
+        EXPECT_EQ(uruchom(opcje), 0);
+        EXPECT_EQ(bledy_.str(), uwaga);
+        EXPECT_NE(wy_.str(), "");
+    }
+    // The sheet states the scale the notice names.
+    EXPECT_NE(testy::czytaj_plik(plik()).find("im Maßstab 1 cm ≙ 1 mm"), std::string::npos);
 }
 
 // A heading with control characters and bytes that are no UTF-8 still gives
