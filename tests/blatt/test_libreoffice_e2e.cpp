@@ -182,12 +182,8 @@ TEST_F(Libreoffice, KonstrukcjeWiekszychPokoi) {
     dreiecke::OpcjeBlatt o = testy::numery({6, 381, 260});
     o.aufgaben = {dreiecke::RodzajZadania::konstruieren};
     const Dokument d = dokument(o, "pokoje");
-    const std::vector<int> strony_zadan = testy::strony_zadan(d.arkusz);
-    testy::sprawdz_strony(d.pdf, d.arkusz, strony_zadan, true, folder_.sciezka());
-    EXPECT_EQ(strony_zadan, std::vector<int>{3});
-    const std::vector<testy::Obraz> strony = testy::strony_png(
-        d.pdf, strony_zadan[0] + 1, testy::liczba_stron(d.pdf, folder_.sciezka()), folder_.sciezka());
-    for (const dreiecke::Zadanie& z : d.arkusz.grupy[0]) testy::sprawdz_konstrukcje(strony, z, z.mm_na_jednostke);
+    EXPECT_EQ(testy::strony_zadan(d.arkusz), std::vector<int>{3});
+    testy::sprawdz_arkusz_konstrukcji(d.pdf, d.arkusz, folder_.sciezka());
 }
 
 // The other kinds' figures, the two-figure tasks' side by side: all seven

@@ -236,19 +236,14 @@ TEST_F(Przegladarka, KonstrukcjeWiekszychPokoi) {
     dreiecke::OpcjeBlatt o = testy::numery({6, 381, 260});
     o.aufgaben = {dreiecke::RodzajZadania::konstruieren};
     const Wydruk w = arkusz(o, "pokoje");
-    const fs::path plik = pdf(w);
-    const std::vector<int> strony = testy::strony_zadan(w.arkusz);
-    testy::sprawdz_strony(plik, w.arkusz, strony, true, folder_.sciezka());
-    EXPECT_EQ(strony, std::vector<int>{3});
-    const std::vector<Obraz> obrazy =
-        testy::strony_png(plik, strony[0] + 1, testy::liczba_stron(plik, folder_.sciezka()), folder_.sciezka());
+    EXPECT_EQ(testy::strony_zadan(w.arkusz), std::vector<int>{3});
     for (const dreiecke::Zadanie& z : w.arkusz.grupy[0]) {
         SCOPED_TRACE(z.nr);
         EXPECT_EQ(z.mm_na_jednostke, z.nr == 6 ? 5 : 1);
         for (const int d : {z.a1 + z.a2, z.a1, z.ha})
             EXPECT_EQ(d * z.mm_na_jednostke, std::round(d * z.mm_na_jednostke)) << d;
-        testy::sprawdz_konstrukcje(obrazy, z, z.mm_na_jednostke);
     }
+    testy::sprawdz_arkusz_konstrukcji(pdf(w), w.arkusz, folder_.sciezka());
 }
 #endif
 

@@ -400,6 +400,14 @@ void sprawdz_konstrukcje(const std::vector<Obraz>& strony, const dreiecke::Zadan
     }
     ADD_FAILURE() << "the construction of triangle " << z.nr << " is not drawn at 1 LE = " << mm << " mm";
 }
+
+void sprawdz_arkusz_konstrukcji(const std::filesystem::path& pdf, const dreiecke::Arkusz& a,
+                                const std::filesystem::path& robocze) {
+    const std::vector<int> strony = strony_zadan(a);
+    sprawdz_strony(pdf, a, strony, true, robocze);
+    const std::vector<Obraz> obrazy = strony_png(pdf, strony.at(0) + 1, liczba_stron(pdf, robocze), robocze);
+    for (const dreiecke::Zadanie& z : a.grupy.at(0)) sprawdz_konstrukcje(obrazy, z, z.mm_na_jednostke);
+}
 #endif
 
 }  // namespace testy

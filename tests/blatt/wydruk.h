@@ -104,6 +104,10 @@ void sprawdz_kratki(const std::filesystem::path& pdf, int strony, const std::fil
 // pages at exactly that scale; its base and its height, dot edge to dot edge
 // as printed, within half a millimetre of a and ha at that scale.
 void sprawdz_konstrukcje(const std::vector<Obraz>& strony, const dreiecke::Zadanie& z, double mm);
+// A printed sheet of constructions, one group: its task pages as planned,
+// each construction on its solution pages at its own scale.
+void sprawdz_arkusz_konstrukcji(const std::filesystem::path& pdf, const dreiecke::Arkusz& a,
+                                const std::filesystem::path& robocze);
 #endif
 
 // The scale a construction task states ("im Maßstab 1 cm ≙ 3 mm"), in
