@@ -103,7 +103,9 @@ std::string_view pole_bledu(std::string_view blad, const web::Pola& p) {
         {"--min-seite", "max-seite"},
         {"--notenschluessel", "notenschluessel"},
         {"--zeit", "zeit"},
-        {"--hilfsmittel", "hilfsmittel"}};
+        {"--hilfsmittel", "hilfsmittel"},
+        {"--karos", "karos"},
+        {"--loesungen", "loesungen"}};
     for (const auto& [poczatek, pole] : POCZATKI)
         if (blad.starts_with(poczatek)) return pole;
     return "nummern";
