@@ -47,9 +47,10 @@ Arkusz uloz_arkusz(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
             const Zadanie& z = a.grupy.back().emplace_back(zadanie(
                 katalog[static_cast<size_t>(numery[i] - 1)], rodzaj_zadania(o.aufgaben, i), a.zapis, strona_sama(i)));
             a.punkte_grup.back() += z.punkte;
-            if (const std::string u = uwaga_konstrukcji(z); !u.empty())
-                dodaj_uwage(a.uwaga, zlacz(wybor.grupy.size() > 1 ? zlacz("Gruppe ", nazwa_grupy(a.grupy.size() - 1), ", ") : "",
-                                           tytul_rozwiazania(z, i), ": ", u));
+            if (const std::string u = uwaga_konstrukcji(z); !u.empty()) {
+                const std::string grupa = wybor.grupy.size() > 1 ? zlacz("Gruppe ", nazwa_grupy(a.grupy.size() - 1), ", ") : "";
+                dodaj_uwage(a.uwaga, zlacz(grupa, tytul_rozwiazania(z, i), ": ", u));
+            }
         }
     }
     return a;

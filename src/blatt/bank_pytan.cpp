@@ -70,7 +70,8 @@ BankPytan uloz_bank(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
         b.rodzaje.emplace_back();
         // A quiz has no pages: a construction may take a page of its own.
         for (const int32_t nr : numery) {
-            const Zadanie& z = b.rodzaje.back().emplace_back(zadanie(katalog[static_cast<size_t>(nr - 1)], rodzaj, zapis, true));
+            const Zadanie& z =
+                b.rodzaje.back().emplace_back(zadanie(katalog[static_cast<size_t>(nr - 1)], rodzaj, zapis, true));
             if (const std::string u = uwaga_konstrukcji(z); !u.empty())
                 dodaj_uwage(b.uwaga, zlacz(tytul_rodzaju(rodzaj), " – Dreieck Nr. ", std::to_string(z.nr), ": ", u));
         }

@@ -160,10 +160,10 @@ void trapez_prostokatny(const Wartosci& v, std::vector<Wartosc>& w, const char* 
 // tolerance either way, and checked with Pythagoras.
 Wartosc zmierzone_c(const Wartosci& v, const WierszTabeli& w, double mm) {
     const Trojkat& tr = w.t;
-    const double c_mm = tr.bok_c * mm;
+    const double c_mm = tr.bok_c * mm, tol = TOLERANCJA_KONSTRUKCJI_MM;
     return v.dlugosc("c", tr.bok_c,
-                     zlacz("gemessen ", mm_na_papierze(c_mm), " auf dem Blatt, richtig von ", mm_na_papierze(c_mm - TOLERANCJA_KONSTRUKCJI_MM),
-                           " bis ", mm_na_papierze(c_mm + TOLERANCJA_KONSTRUKCJI_MM), "; Kontrolle: a_2 = a − a_1 = ", t(tr.bok_a), " − ",
+                     zlacz("gemessen ", mm_na_papierze(c_mm), " auf dem Blatt, richtig von ", mm_na_papierze(c_mm - tol),
+                           " bis ", mm_na_papierze(c_mm + tol), "; Kontrolle: a_2 = a − a_1 = ", t(tr.bok_a), " − ",
                            t(w.a1), " = ", t(w.a2), ", c = ", pitagoras("a_2", w.a2, w.ha, tr.bok_c)));
 }
 
