@@ -1,7 +1,8 @@
 // The question bank's text against any heading: whatever bytes --titel holds,
 // fragen.xml stays XML whose texts hold no markup of their own, and the
 // question's HTML no answer field but the task's (the Cloze syntax is read
-// before the HTML). The task is triangle 6's trapezoid: two fields.
+// before the HTML). The task is triangle 6's trapezoid: a field for each
+// value it asks.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -74,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
         otwarte += z == '{';
         zamkniete += z == '}';
     }
-    if (otwarte != 2 || zamkniete != 2) blad("braces besides the two answer fields", html);
+    const size_t pola = b.rodzaje.at(0).at(0).gefragt.size();
+    if (otwarte != pola || zamkniete != pola) blad("braces besides the answer fields", html);
     // The heading is one paragraph of text: its characters are all entities or plain.
     const size_t koniec = html.find("</strong></p>\n");
     if (html.rfind("<p><strong>", 0) != (o.titel.empty() ? std::string::npos : 0) ||

@@ -4,7 +4,10 @@
 // sanitizers' checks: a range that reads reads back the same from its text;
 // the rows come in the order asked; a drawn sheet has its tasks in every
 // group from the rows given, none twice in a group while the rows suffice;
-// and a sheet without a notice keeps every promise of the fair draw.
+// a sheet without a notice keeps every promise of the fair draw; and where
+// tasks ask for constructions in whole millimetres (the switches' last bit,
+// the tasks by the seed's bits), one group's or fair groups' places get such
+// triangles while the rows hold enough of them.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "katalog/wbudowany.h"
+#include "zapytania/konstrukcja_w_mm.h"
 #include "zapytania/losowanie_grup.h"
 #include "zapytania/przedzial.h"
 #include "zapytania/zapytanie.h"
@@ -33,7 +37,7 @@ struct Wejscie {
     std::array<std::array<int32_t, 3>, 3> wpisy;   // a1, a2, ha of triangles 1 to 3
     int32_t od, do_, bok, ha, max_bok, min_bok;
     int32_t pole_od, pole_do, obwod_od, obwod_do;
-    uint16_t przelaczniki;   // which of the optional fields are set, and the switches
+    uint16_t przelaczniki;   // which of the optional fields are set, the switches, and whether tasks ask more
     uint8_t kat, stufe, porzadek, na_grupe, gruppen;
     uint32_t ziarno;
 };
@@ -104,7 +108,14 @@ void sprawdz_zapytanie(const dreiecke::Stan& s, const Wejscie& w) {
     const std::vector<WierszTabeli> kandydaci = dreiecke::wiersze_do_losowania(s, f);
     const size_t na_grupe = 1 + w.na_grupe % 8, gruppen = 1 + w.gruppen % 4;
     if (kandydaci.size() < na_grupe) return;
-    const dreiecke::WylosowaneGrupy r = dreiecke::losuj_grupy(kandydaci, na_grupe, gruppen, w.ziarno);
+    std::vector<dreiecke::Wymog> wymogi;
+    size_t konstrukcji = 0;
+    for (size_t i = 0; i < na_grupe && bit(w, 15); ++i) {
+        const bool konstrukcja = ((w.ziarno >> i) & 1) != 0;
+        wymogi.push_back(konstrukcja ? dreiecke::Wymog::konstrukcja_na_stronie : dreiecke::Wymog::brak);
+        konstrukcji += konstrukcja ? 1 : 0;
+    }
+    const dreiecke::WylosowaneGrupy r = dreiecke::losuj_grupy(kandydaci, na_grupe, gruppen, w.ziarno, wymogi);
     if (r.grupy.size() != gruppen) blad("a group too few or too many");
     std::map<int32_t, const WierszTabeli*> wolno;
     for (const WierszTabeli& k : kandydaci) wolno[k.nr] = &k;
@@ -119,6 +130,22 @@ void sprawdz_zapytanie(const dreiecke::Stan& s, const Wejscie& w) {
             ++zadan;
         }
     }
+    // Enough rows that meet it: one group's each, fair groups' each class.
+    std::set<int32_t> spelniajace;
+    size_t wiersze_spelniajace = 0;
+    for (const WierszTabeli& k : kandydaci)
+        if (dreiecke::spelnia(k, dreiecke::Wymog::konstrukcja_na_stronie)) {
+            ++wiersze_spelniajace;
+            spelniajace.insert(k.w.klasa);
+        }
+    std::set<int32_t> wszystkie_klasy;
+    for (const WierszTabeli& k : kandydaci) wszystkie_klasy.insert(k.w.klasa);
+    const bool starczy = gruppen == 1 ? wiersze_spelniajace >= konstrukcji
+                                      : wszystkie_klasy.size() >= na_grupe * gruppen &&
+                                            spelniajace.size() >= konstrukcji * gruppen;
+    for (const auto& g : r.grupy)
+        for (size_t i = 0; i < wymogi.size() && starczy; ++i)
+            if (!dreiecke::spelnia(*wolno[g[i]], wymogi[i])) blad("a construction without whole millimetres while rows had them");
     if (gruppen == 1 && !r.uwaga.empty()) blad("a notice for one group");
     if (gruppen == 1 || !r.uwaga.empty()) return;
     if (klasy.size() != zadan) blad("congruent triangles without a notice");

@@ -12,9 +12,11 @@ import sys
 CZCIONKA = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 WYJSCIE = "src/export/metryka_dejavu.cpp"
 
-# Printable ASCII (labels, file names, numbers), Latin-1 (German notes) and the
-# dashes and minus sign.
-ZNAKI = sorted(list(range(0x20, 0x7F)) + list(range(0xA0, 0x100)) + [0x2013, 0x2014, 0x2026, 0x2212])
+# Printable ASCII (labels, file names, numbers), Latin-1 (German notes), the
+# dashes and minus sign, and what the sheets' figures write: thin spaces,
+# the root, "≈" and "≙".
+ZNAKI = sorted(list(range(0x20, 0x7F)) + list(range(0xA0, 0x100)) + [0x2009, 0x2013, 0x2014, 0x2026, 0x202F, 0x2212,
+                                                                    0x221A, 0x2248, 0x2259])
 
 
 def tabele(dane):

@@ -123,7 +123,24 @@ _dreiecke() {
             compopt -o nospace 2>/dev/null
             return
             ;;
-        --von | --bis | --seite | --ha | --max-seite | --min-seite | --flaeche | --umfang | --anzahl | --zufall | --titel)
+        --einheit)
+            COMPREPLY=($(compgen -W "mm cm m LE" -- "$cur"))
+            return
+            ;;
+        --loesungen)
+            COMPREPLY=($(compgen -W "zusammen getrennt" -- "$cur"))
+            return
+            ;;
+        --dezimal)
+            COMPREPLY=($(compgen -W "1 2 3 4 5 6" -- "$cur"))
+            return
+            ;;
+        --notenschluessel)
+            # The default bounds, to change from.
+            COMPREPLY=($(compgen -W "92,81,67,50,30" -- "$cur"))
+            return
+            ;;
+        --von | --bis | --seite | --ha | --max-seite | --min-seite | --flaeche | --umfang | --anzahl | --zufall | --titel | --zeit | --hilfsmittel)
             COMPREPLY=()
             return
             ;;
@@ -133,7 +150,7 @@ _dreiecke() {
         local opcje=$globale
         case $polecenie in
             liste) opcje+=" --format --sortieren $filtr" ;;
-            blatt) opcje+=" --anzahl --zufall --gruppen --titel --aufgaben --punkte --format $filtr" ;;
+            blatt) opcje+=" --anzahl --zufall --gruppen --titel --aufgaben --punkte --test --notenschluessel --zeit --hilfsmittel --einheit --dezimal --karos --loesungen --format $filtr" ;;
         esac
         COMPREPLY=($(compgen -W "$opcje" -- "$cur"))
     elif [[ -z $polecenie && -z $koniec_opcji ]]; then

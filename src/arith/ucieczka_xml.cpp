@@ -38,7 +38,40 @@ size_t dlugosc_znaku(std::string_view t, size_t i, uint32_t& kod) {
 // C0 but tab and line feed, DEL and C1: not allowed in XML or a parse error in HTML.
 bool sterujacy(uint32_t kod) { return (kod < 0x20 && kod != '\t' && kod != '\n') || (kod >= 0x7F && kod <= 0x9F); }
 
+// Each character of t in turn as (code, its bytes); what is no valid UTF-8
+// or a control character comes as U+FFFD.
+template <typename Znak>
+void po_znakach(std::string_view t, Znak&& znak) {
+    for (size_t i = 0; i < t.size();) {
+        uint32_t kod = 0;
+        const size_t n = dlugosc_znaku(t, i, kod);
+        if (n == 0 || sterujacy(kod)) {
+            znak(0xFFFDu, std::string_view(ZASTEPCZY));
+            i += n == 0 ? 1 : n;
+            continue;
+        }
+        znak(kod, t.substr(i, n));
+        i += n;
+    }
+}
+
 }  // namespace
+
+std::string napis_css(std::string_view t) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string w = "\"";
+    po_znakach(t, [&w](uint32_t kod, std::string_view bajty) {
+        if (kod == '"' || kod == '\\' || kod == '<' || kod == '>' || kod == '&' || kod == '\n' || kod == '\t') {
+            w += '\\';
+            if (kod >= 16) w += HEX[kod >> 4];
+            w += HEX[kod & 15];
+            w += ' ';
+        } else {
+            w.append(bajty);
+        }
+    });
+    return w + "\"";
+}
 
 std::string ucieczka_xml(std::string_view t) {
     std::string w;
@@ -48,23 +81,15 @@ std::string ucieczka_xml(std::string_view t) {
 }
 
 void dopisz_ucieczke_xml(std::string& w, std::string_view t) {
-    for (size_t i = 0; i < t.size();) {
-        uint32_t kod = 0;
-        const size_t n = dlugosc_znaku(t, i, kod);
-        if (n == 0 || sterujacy(kod)) {
-            w += ZASTEPCZY;
-            i += n == 0 ? 1 : n;
-            continue;
-        }
-        switch (t[i]) {
+    po_znakach(t, [&w](uint32_t kod, std::string_view bajty) {
+        switch (kod) {
             case '&': w += "&amp;"; break;
             case '<': w += "&lt;"; break;
             case '>': w += "&gt;"; break;
             case '"': w += "&quot;"; break;
-            default: w.append(t.substr(i, n));
+            default: w.append(bajty);
         }
-        i += n;
-    }
+    });
 }
 
 }  // namespace dreiecke

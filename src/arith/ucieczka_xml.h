@@ -20,4 +20,9 @@ struct Xml {
 };
 inline void dopisz_czesc(std::string& cel, Xml x) { dopisz_ucieczke_xml(cel, x.t); }
 
+// t as a quoted CSS string for a page's style sheet, made valid UTF-8 the
+// same way; quotes, backslashes and what could end the style element are
+// escaped as hex.
+std::string napis_css(std::string_view t);
+
 }  // namespace dreiecke

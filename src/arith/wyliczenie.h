@@ -1,4 +1,4 @@
-// Names listed as a German sentence says them: "a, b oder c".
+// Names listed as a German sentence says them: "a, b oder c", "a, b und c".
 #pragma once
 
 #include <span>
@@ -6,10 +6,10 @@
 
 namespace dreiecke {
 
-inline std::string wyliczenie(std::span<const std::string> nazwy) {
+inline std::string wyliczenie(std::span<const std::string> nazwy, const char* spojnik = "oder") {
     std::string lista;
     for (size_t i = 0; i < nazwy.size(); ++i)
-        lista += (i == 0 ? "" : i + 1 == nazwy.size() ? " oder " : ", ") + nazwy[i];
+        lista += (i == 0 ? "" : i + 1 == nazwy.size() ? std::string(" ") + spojnik + " " : std::string(", ")) + nazwy[i];
     return lista;
 }
 

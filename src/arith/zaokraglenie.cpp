@@ -4,18 +4,22 @@
 
 namespace dreiecke {
 
-std::string tekst_zaokraglony(int64_t calosc, int64_t licznik, int64_t mianownik, int miejsca, char przecinek) {
-    int64_t skala = 1;
+namespace {
+
+// 2 · licznik · 10^9 stays exact for any 64-bit licznik.
+__extension__ using Duza = __int128;
+
+}  // namespace
+
+std::string tekst_zaokraglony(int64_t licznik, int64_t mianownik, int miejsca, char przecinek) {
+    Duza skala = 1;
     for (int i = 0; i < miejsca; ++i) skala *= 10;
-    // licznik / mianownik in units of the last place, half a unit added: the
-    // fraction's part is below skala, so a carry reaches the whole part.
-    const int64_t czesc = (2 * licznik * skala + mianownik) / (2 * mianownik);
-    const int64_t cale = calosc + czesc / skala;
-    std::string w = std::to_string(cale);
+    // Half up: floor((2 · licznik · 10^k + mianownik) / (2 · mianownik)).
+    const Duza wynik = (2 * static_cast<Duza>(licznik) * skala + mianownik) / (2 * static_cast<Duza>(mianownik));
+    std::string w = std::to_string(static_cast<int64_t>(wynik / skala));
     if (miejsca == 0) return w;
-    std::string miejsca_tekst = std::to_string(czesc % skala);
-    miejsca_tekst.insert(0, static_cast<size_t>(miejsca) - miejsca_tekst.size(), '0');
-    return w + przecinek + miejsca_tekst;
+    const std::string ulamek = std::to_string(static_cast<int64_t>(wynik % skala));
+    return w + przecinek + std::string(static_cast<size_t>(miejsca) - ulamek.size(), '0') + ulamek;
 }
 
 }  // namespace dreiecke

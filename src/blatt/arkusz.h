@@ -20,10 +20,20 @@ struct Arkusz {
     std::string powtorka;                       // then the command that makes the same sheet again
     std::vector<std::vector<Zadanie>> grupy;    // group A, B, ...: the same kinds in the same order
     std::vector<int32_t> punkte_grup;           // the points of each group's tasks together
-    bool punkte = false;                        // --punkte: the sheet shows the points
+    bool punkte = false;                        // --punkte or --test: the sheet shows the points
+    bool test = false;                          // --test: mark and time lines, a grading key with the solutions
+    Notenschluessel klucz = KLUCZ_DOMYSLNY;     // with --test
+    std::optional<int32_t> zeit;                // minutes, with --test
+    std::string hilfsmittel;                    // with --test; empty when not given
+    Zapis zapis;                                // the unit and --dezimal
+    bool karos = false;                         // squared answer rooms
+    Loesungen loesungen = Loesungen::zusammen;
     std::string blad;                           // German usage error; empty when the sheet is made
-    std::string uwaga;                          // German notice for standard error; empty when none
+    std::string uwaga;                          // German notices for standard error, a line each; empty when none
 };
+
+// Adds a line to such notices.
+void dodaj_uwage(std::string& uwagi, const std::string& uwaga);
 
 Arkusz uloz_arkusz(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno);
 

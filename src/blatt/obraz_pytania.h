@@ -1,7 +1,8 @@
-// The picture of a quiz question: the task's figure as an SVG file of its
-// own with a text alternative. The sheet's figure belongs to the solution and
-// lists the values beside it; a question shows the figure alone, without
-// those labels, cropped to what is drawn, so that it gives no answer away.
+// The pictures of a quiz question: the task's sketches (export/szkic.h), each
+// an SVG file of its own with a text alternative. A sketch labels the given
+// values beside their names and the asked ones by their names alone, so it
+// gives no answer away; its text alternative says what it shows and reads
+// its labels out.
 #pragma once
 
 #include <string>
@@ -18,7 +19,7 @@ struct ObrazPytania {
     std::string opis;    // what it shows, for who cannot see it
 };
 
-// One picture for each figure of r, the figure of task z.
+// One picture for each sketch of r, the figures of task z.
 std::vector<ObrazPytania> obrazy_pytania(const Zadanie& z, const RysunekZadania& r);
 
 }  // namespace dreiecke

@@ -1,5 +1,6 @@
 // What a worksheet is made of, as the command line gives it: which triangles,
-// how many groups, which kinds of task, the heading.
+// how many groups, which kinds of task, the heading, the unit, and for a class
+// test its grading key, time and aids.
 #pragma once
 
 #include <array>
@@ -42,12 +43,27 @@ inline constexpr std::array<const char*, 3> NAZWY_FORMATOW = {"html", "odt", "mo
 
 inline const char* nazwa_formatu(FormatBlatt f) { return NAZWY_FORMATOW[static_cast<size_t>(f)]; }
 
+// --einheit: the unit of every length; LE counts areas in FE.
+enum class Jednostka { mm, cm, m, LE };
+inline constexpr std::array<const char*, 4> NAZWY_JEDNOSTEK = {"mm", "cm", "m", "LE"};
+
+// --loesungen: the solutions after the tasks, or in a file of their own.
+enum class Loesungen { zusammen, getrennt };
+inline constexpr std::array<const char*, 2> NAZWY_LOESUNGEN = {"zusammen", "getrennt"};
+
+// --notenschluessel: the least percentage of the total for the grades 1 to 5.
+using Notenschluessel = std::array<int32_t, 5>;
+inline constexpr Notenschluessel KLUCZ_DOMYSLNY = {92, 81, 67, 50, 30};
+
 inline constexpr int32_t NAJWIECEJ_GRUP = 4;
 
 // The bounds and message words of --anzahl, --zufall and --gruppen.
 inline constexpr ZakresLiczby ANZAHL_ZADAN{1, LICZBA_TROJKATOW, "keine ganze Zahl", "Anzahl"};
 inline constexpr ZakresLiczby ZIARNO{0, std::numeric_limits<uint32_t>::max(), "keine ganze Zahl", "Startwert"};
 inline constexpr ZakresLiczby LICZBA_GRUP{1, NAJWIECEJ_GRUP, "keine ganze Zahl", "Gruppenzahl"};
+// --dezimal and --zeit.
+inline constexpr ZakresLiczby MIEJSCA_PO_PRZECINKU{1, 6, "keine ganze Zahl", "Nachkommastellen"};
+inline constexpr ZakresLiczby CZAS_PRACY{1, 600, "keine ganze Zahl", "Bearbeitungszeit"};
 
 // How a sheet's messages name what was asked: as the command line spells its
 // options, or as a form labels its fields.
@@ -68,6 +84,14 @@ struct OpcjeBlatt {
     bool filtr_gegeben = false;           // one of them on the command line, even at its default
     bool punkte = false;                  // --punkte: the points of each task and the total on the sheet
     FormatBlatt format = FormatBlatt::html;   // --format
+    Jednostka einheit = Jednostka::cm;        // --einheit
+    std::optional<int32_t> dezimal;           // --dezimal: fractional results also rounded to this many places
+    bool karos = false;                       // --karos: squared paper in the answer rooms
+    Loesungen loesungen = Loesungen::zusammen;   // --loesungen
+    bool test = false;                        // --test: a class test, points by step, grading key, mark line
+    std::optional<Notenschluessel> notenschluessel;   // --notenschluessel (with --test)
+    std::optional<int32_t> zeit;              // --zeit: minutes (with --test)
+    std::optional<std::string> hilfsmittel;   // --hilfsmittel (with --test)
     NazwyOpcji nazwy;                     // in the messages
 };
 

@@ -5,12 +5,14 @@
 #include <memory>
 
 #include "arith/base64.h"
+#include "arith/liczby_niemieckie.h"
 #include "arith/ucieczka_xml.h"
 #include "arith/zaokraglenie.h"
 #include "arith/zlacz.h"
 #include "blatt/obraz_pytania.h"
 #include "blatt/rysunek_zadania.h"
 #include "blatt/tresc_zadania.h"
+#include "export/teksty_indeksow.h"
 
 namespace dreiecke {
 
@@ -20,12 +22,12 @@ constexpr std::array<const char*, 8> TYTULY_RODZAJOW = {"Berechnen", "Konstruier
                                                         "Heron",     "Parallelogramm", "Rechtwinklig", "Höhen"};
 static_assert(TYTULY_RODZAJOW.size() == NAZWY_RODZAJOW.size());
 
-// Text in the HTML of a question: braces as entities too, so that no text
-// reads as an answer field of the Cloze syntax, which Moodle looks for before
-// the HTML is read.
-std::string html(const std::string& t) {
+// HTML of a question with braces as entities too, so that no text reads as
+// an answer field of the Cloze syntax, which Moodle looks for before the HTML
+// is read.
+std::string bez_klamer(const std::string& html) {
     std::string w;
-    for (const char z : ucieczka_xml(t)) {
+    for (const char z : html) {
         if (z == '{')
             w += "&#123;";
         else if (z == '}')
@@ -36,62 +38,92 @@ std::string html(const std::string& t) {
     return w;
 }
 
+// A text someone typed, as it is.
+std::string html(const std::string& t) { return bez_klamer(ucieczka_xml(t)); }
+// The program's own words, subscripts as <sub>.
+std::string html_programu(const std::string& t) { return bez_klamer(rysunek::tekst_html(t)); }
+
 std::string liczba(double v) {
     char buf[32];
     const auto wynik = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, wynik.ptr);
 }
 
-// A fraction rounded as the field takes it: with a full stop.
-std::string zaokraglona(const Wartosc& w, char przecinek) {
-    return tekst_zaokraglony(w.calosc, w.licznik, w.mianownik, MIEJSCA_DZIESIETNE, przecinek);
-}
+int32_t miejsca(const Zadanie& z) { return z.zapis.dezimal.value_or(MIEJSCA_PYTAN); }
 
 // Half a unit of the last place asked: 0.005 for two places.
-std::string pol_jednostki() { return zlacz("0.", std::string(MIEJSCA_DZIESIETNE, '0'), "5"); }
+std::string pol_jednostki(int32_t miejsca) {
+    return zlacz("0.", std::string(static_cast<size_t>(miejsca), '0'), "5");
+}
 
-// "{1:NUMERICAL:=14.27:0.005}": right answer and tolerance of one field.
-std::string pole(const Zadanie& z, const Wartosc& w, int32_t waga, const RysunekZadania& r) {
-    const std::string odpowiedz = w.calkowita() ? std::to_string(w.calosc) : zaokraglona(w, '.');
-    // A construction's value is measured in length units on a drawing at the stated scale.
+// "{1:NUMERICAL:=14.27:0.005}": right answer and tolerance of one field, a
+// fraction rounded as the field takes it, with a full stop.
+std::string pole(const Zadanie& z, const Wartosc& w, int32_t waga) {
+    const std::string odpowiedz =
+        w.calkowita() ? std::to_string(w.calosc)
+                      : tekst_zaokraglony(w.calosc * w.mianownik + w.licznik, w.mianownik, miejsca(z), '.');
+    // A construction's value is measured on a drawing at the task's scale.
     const std::string tolerancja = z.rodzaj == RodzajZadania::konstruieren
-                                       ? liczba(TOLERANCJA_KONSTRUKCJI_MM / r.mm_na_jednostke)
+                                       ? liczba(TOLERANCJA_KONSTRUKCJI_MM / z.mm_na_jednostke)
                                    : w.calkowita() ? "0"
-                                                   : pol_jednostki();
+                                                   : pol_jednostki(miejsca(z));
     return zlacz("{", std::to_string(waga), ":NUMERICAL:=", odpowiedz, ":", tolerancja, "}");
 }
 
-std::string tresc_pytania(const BankPytan& b, const Zadanie& z, const RysunekZadania& r,
-                          const std::vector<ObrazPytania>& obrazy) {
-    std::string w;
-    if (!b.titel.empty()) w += zlacz("<p><strong>", html(b.titel), "</strong></p>\n");
-    for (const Akapit& akapit : tresc_zadania(z, r, ZapisUlamkow::dziesietne).akapity) {
-        w += "<p>";
-        for (const Fragment& f : akapit) w += f.wyrozniony ? zlacz("<strong>", html(f.tekst), "</strong>") : html(f.tekst);
-        w += "</p>\n";
-    }
-    w += "<p>";
+// The pictures in a paragraph, each named by its file.
+std::string obrazy_html(const std::vector<ObrazPytania>& obrazy) {
+    std::string w = "<p>";
     for (size_t i = 0; i < obrazy.size(); ++i)
         w += zlacz(i > 0 ? " " : "", "<img src=\"@@PLUGINFILE@@/", html(obrazy[i].nazwa), "\" alt=\"",
                    html(obrazy[i].opis), "\">");
-    w += "</p>\n<p>";
+    return w + "</p>\n";
+}
+
+// The files of the pictures, embedded in the text they stand in.
+std::string pliki_obrazow(const std::vector<ObrazPytania>& obrazy) {
+    std::string w;
+    for (const ObrazPytania& o : obrazy)
+        w += zlacz("      <file name=\"", ucieczka_xml(o.nazwa), "\" path=\"/\" encoding=\"base64\">", base64(o.svg),
+                   "</file>\n");
+    return w;
+}
+
+// `obrazy`: the sketches that stand with the task.
+std::string tresc_pytania(const BankPytan& b, const Zadanie& z, const std::vector<ObrazPytania>& obrazy) {
+    std::string w;
+    if (!b.titel.empty()) w += zlacz("<p><strong>", html(b.titel), "</strong></p>\n");
+    for (const Akapit& akapit : tresc_zadania(z, ZapisUlamkow::dziesietne).akapity) {
+        w += "<p>";
+        for (const Fragment& f : akapit)
+            w += f.wyrozniony ? zlacz("<strong>", html_programu(f.tekst), "</strong>") : html_programu(f.tekst);
+        w += "</p>\n";
+    }
+    if (!obrazy.empty()) w += obrazy_html(obrazy);
+    w += "<p>";
     const std::vector<int32_t> wagi = wagi_pol(z, b.punkte);
     for (size_t i = 0; i < z.gefragt.size(); ++i) {
         const Wartosc* v = wartosc_rozwiazania(z, z.gefragt[i]);
         if (!v) continue;
-        w += zlacz(i > 0 ? "<br>\n" : "", html(v->nazwa), " = ", pole(z, *v, wagi[i], r),
-                   z.rodzaj == RodzajZadania::konstruieren ? " LE" : "");
+        w += zlacz(i > 0 ? "<br>\n" : "", html_programu(v->nazwa), " = ", pole(z, *v, wagi[i]), SPACJA_TWARDA,
+                   html(jednostka(z.zapis, v->wielkosc)));
     }
     return w + "</p>";
 }
 
-// The sheet's solution: each value with its working, a fraction also as the
+// The sheet's solution: a construction's sketch (the Planfigur asked for)
+// and description, then each value with its working, a fraction also as the
 // decimal the field wants.
-std::string rozwiazanie(const Zadanie& z) {
-    std::string w = "<p><strong>Lösung</strong></p>\n<ul>\n";
+std::string rozwiazanie(const Zadanie& z, const RysunekZadania& r, const std::vector<ObrazPytania>& obrazy) {
+    std::string w = "<p><strong>Lösung</strong></p>\n";
+    if (!obrazy.empty()) w += zlacz("<p><strong>", PLANFIGUR, "</strong></p>\n", obrazy_html(obrazy));
+    if (!r.kroki.empty()) {
+        w += zlacz("<p><strong>", KONSTRUKTIONSBESCHREIBUNG, "</strong></p>\n<ol>\n");
+        for (const rysunek::KrokKonstrukcji& k : r.kroki) w += zlacz("<li>", html_programu(k.zdanie), "</li>\n");
+        w += "</ol>\n";
+    }
+    w += "<ul>\n";
     for (const Wartosc& v : z.loesung)
-        w += zlacz("<li><strong>", html(v.napis()), v.calkowita() ? "" : zlacz(" ≈ ", zaokraglona(v, ',')),
-                   "</strong> (", html(v.rachunek), ")</li>\n");
+        w += zlacz("<li><strong>", html_programu(v.napis()), "</strong> (", html_programu(v.rachunek), ")</li>\n");
     return w + "</ul>";
 }
 
@@ -109,18 +141,18 @@ std::string kategoria(const BankPytan& b, RodzajZadania rodzaj) {
 
 std::string pytanie(const BankPytan& b, const Zadanie& z, Stan& roboczy) {
     const RysunekZadania r = rysunek_zadania(roboczy, z, "");
+    // A construction's sketch is what the pupil draws: as on the sheet, it stands with the solution.
     const std::vector<ObrazPytania> obrazy = obrazy_pytania(z, r);
-    std::string w = zlacz("  <question type=\"cloze\">\n    <name>\n      ",
-                          tekst_xml(zlacz(tytul_rodzaju(z.rodzaj), " – Dreieck Nr. ", std::to_string(z.nr))),
-                          "\n    </name>\n    <questiontext format=\"html\">\n      ",
-                          tekst_xml(tresc_pytania(b, z, r, obrazy)), "\n");
-    for (const ObrazPytania& o : obrazy)
-        w += zlacz("      <file name=\"", ucieczka_xml(o.nazwa), "\" path=\"/\" encoding=\"base64\">", base64(o.svg),
-                   "</file>\n");
-    return w + zlacz("    </questiontext>\n    <generalfeedback format=\"html\">\n      ",
-                     tekst_xml(rozwiazanie(z)),
-                     "\n    </generalfeedback>\n    <penalty>0.3333333</penalty>\n    <hidden>0</hidden>\n"
-                     "  </question>\n");
+    const std::vector<ObrazPytania> brak;
+    const std::vector<ObrazPytania>& przy_zadaniu = r.szkic_w_rozwiazaniu ? brak : obrazy;
+    const std::vector<ObrazPytania>& przy_rozwiazaniu = r.szkic_w_rozwiazaniu ? obrazy : brak;
+    return zlacz("  <question type=\"cloze\">\n    <name>\n      ",
+                 tekst_xml(zlacz(tytul_rodzaju(z.rodzaj), " – Dreieck Nr. ", std::to_string(z.nr))),
+                 "\n    </name>\n    <questiontext format=\"html\">\n      ",
+                 tekst_xml(tresc_pytania(b, z, przy_zadaniu)), "\n", pliki_obrazow(przy_zadaniu),
+                 "    </questiontext>\n    <generalfeedback format=\"html\">\n      ",
+                 tekst_xml(rozwiazanie(z, r, przy_rozwiazaniu)), "\n", pliki_obrazow(przy_rozwiazaniu),
+                 "    </generalfeedback>\n    <penalty>0.3333333</penalty>\n    <hidden>0</hidden>\n  </question>\n");
 }
 
 }  // namespace
@@ -128,10 +160,11 @@ std::string pytanie(const BankPytan& b, const Zadanie& z, Stan& roboczy) {
 std::string tytul_rodzaju(RodzajZadania rodzaj) { return TYTULY_RODZAJOW[static_cast<size_t>(rodzaj)]; }
 
 std::vector<int32_t> wagi_pol(const Zadanie& z, bool punkte) {
-    const auto n = static_cast<int32_t>(z.gefragt.size());
-    std::vector<int32_t> wagi(z.gefragt.size(), 1);
-    if (!punkte || n == 0 || z.punkte < n) return wagi;
-    for (int32_t i = 0; i < n; ++i) wagi[static_cast<size_t>(i)] = z.punkte / n + (i < z.punkte % n ? 1 : 0);
+    std::vector<int32_t> wagi;
+    for (const std::string& nazwa : z.gefragt) {
+        const Wartosc* v = wartosc_rozwiazania(z, nazwa);
+        wagi.push_back(punkte && v ? v->punkte : 1);
+    }
     return wagi;
 }
 

@@ -1,8 +1,10 @@
 #include "blatt/wybor_trojkatow.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "arith/zlacz.h"
+#include "blatt/zadania.h"
 #include "zapytania/losowanie_grup.h"
 
 namespace dreiecke {
@@ -33,7 +35,20 @@ WyborTrojkatow podane(const Stan& s, const OpcjeBlatt& o) {
     return w;
 }
 
-WyborTrojkatow wylosowane(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
+// What each of k tasks asks of its triangle beyond the filter.
+std::vector<Wymog> wymogi(const OpcjeBlatt& o, size_t k, bool arkusz) {
+    const std::vector<RodzajZadania>& rodzaje = rodzaje_zadan(o.aufgaben);
+    const bool konstrukcje = std::find(rodzaje.begin(), rodzaje.end(), RodzajZadania::konstruieren) != rodzaje.end();
+    std::vector<Wymog> w(k, Wymog::brak);
+    for (size_t i = 0; i < k && konstrukcje; ++i)
+        if (!arkusz)
+            w[i] = Wymog::konstrukcja_na_stronie;
+        else if (rodzaj_zadania(o.aufgaben, i) == RodzajZadania::konstruieren)
+            w[i] = strona_sama(i) ? Wymog::konstrukcja_na_stronie : Wymog::konstrukcja;
+    return w;
+}
+
+WyborTrojkatow wylosowane(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno, bool arkusz) {
     const int32_t anzahl = o.anzahl.value_or(ZADANIA_DOMYSLNIE);
     if (anzahl < 1 || anzahl > LICZBA_TROJKATOW)
         return blad(zlacz("--anzahl: ", blad_zakresu(ANZAHL_ZADAN, liczba(anzahl))));
@@ -47,16 +62,16 @@ WyborTrojkatow wylosowane(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
     const auto k = static_cast<size_t>(anzahl);
     if (kandydaci.size() < k)
         return blad(zlacz("die Filter lassen ", dreiecke_tekst(kandydaci.size()), " übrig, verlangt sind ", liczba(anzahl)));
-    WylosowaneGrupy g = losuj_grupy(kandydaci, k, static_cast<size_t>(o.gruppen), ziarno);
+    WylosowaneGrupy g = losuj_grupy(kandydaci, k, static_cast<size_t>(o.gruppen), ziarno, wymogi(o, k, arkusz));
     return {std::move(g.grupy), {}, std::move(g.uwaga)};
 }
 
 }  // namespace
 
-WyborTrojkatow wybierz_trojkaty(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno) {
+WyborTrojkatow wybierz_trojkaty(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno, bool arkusz) {
     if (o.gruppen < 1 || o.gruppen > NAJWIECEJ_GRUP)
         return blad(zlacz("--gruppen: 1 bis 4 Gruppen, nicht ", liczba(o.gruppen)));
-    return o.numery.empty() ? wylosowane(s, o, ziarno) : podane(s, o);
+    return o.numery.empty() ? wylosowane(s, o, ziarno, arkusz) : podane(s, o);
 }
 
 }  // namespace dreiecke

@@ -25,8 +25,16 @@ struct WyborTrojkatow {
 // while the filter leaves enough, else each group still without repeats and
 // the groups overlapping as little as the shuffle allows, no two asking the
 // same triangle in the same place while there are more triangles than groups
-// (else `uwaga` says so). Entries the loader reports as invalid are never
+// (else `uwaga` says so). A construction's place takes a triangle it can be
+// drawn of in whole millimetres while the filter leaves one
+// (zapytania/konstrukcja_w_mm.h): on a sheet (`arkusz`) in the rooms of its
+// place, the first task under the group's heading, the others on a page of
+// their own if need be; in a question bank every triangle, when one of its
+// kinds is a construction. Entries the loader reports as invalid are never
 // drawn, and a number naming one is a usage error.
-WyborTrojkatow wybierz_trojkaty(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno);
+WyborTrojkatow wybierz_trojkaty(const Stan& s, const OpcjeBlatt& o, uint32_t ziarno, bool arkusz = true);
+
+// Whether task i of a sheet may take a page of its own: all but a group's first.
+inline bool strona_sama(size_t i) { return i > 0; }
 
 }  // namespace dreiecke

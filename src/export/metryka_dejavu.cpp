@@ -199,10 +199,15 @@ const Szerokosc SZEROKOSCI[] = {
     {0x00FD, 1212},
     {0x00FE, 1300},
     {0x00FF, 1212},
+    {0x2009, 409},
     {0x2013, 1024},
     {0x2014, 2048},
     {0x2026, 2048},
+    {0x202F, 409},
     {0x2212, 1716},
+    {0x221A, 1305},
+    {0x2248, 1716},
+    {0x2259, 1716},
 };
 const size_t LICZBA_SZEROKOSCI = sizeof SZEROKOSCI / sizeof SZEROKOSCI[0];
 

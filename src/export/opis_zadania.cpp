@@ -11,7 +11,8 @@ bool po_stronie(const std::string& nazwa, char strona, bool punkt) {
     return (punkt ? nazwa.back() : nazwa[1]) == strona;
 }
 
-// The elements of one side; the centre line belongs to neither.
+}  // namespace
+
 Konstrukcja polowa(const Konstrukcja& calosc, int strona) {
     const char cyfra = static_cast<char>('0' + strona);
     Konstrukcja k;
@@ -25,8 +26,6 @@ Konstrukcja polowa(const Konstrukcja& calosc, int strona) {
     }
     return k;
 }
-
-}  // namespace
 
 Konstrukcja opis_trojkata(const Stan& s) { return polowa(opis_trojk_trap(s), 0); }
 Konstrukcja opis_trapezu(const Stan& s) { return polowa(opis_trojk_trap(s), 1); }

@@ -11,6 +11,11 @@
 
 namespace dreiecke::rysunek {
 
+// The elements of one side of the centre line (0 left, 1 right) of a whole
+// description; the centre line belongs to neither, the figures in catalogue
+// units stay with the whole.
+Konstrukcja polowa(const Konstrukcja& calosc, int strona);
+
 Konstrukcja opis_trojkata(const Stan& s);   // the triangle of selection 3, left of the centre line
 Konstrukcja opis_trapezu(const Stan& s);    // its trapezoid with upper base g_podst[0], right of it
 

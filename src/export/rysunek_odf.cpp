@@ -7,6 +7,7 @@
 
 #include "arith/ucieczka_xml.h"
 #include "arith/zlacz.h"
+#include "export/teksty_indeksow.h"
 
 namespace dreiecke::rysunek {
 
@@ -137,7 +138,7 @@ std::string RysunkiOdf::grupa(const Rozmieszczenie& r, const std::string& nazwa)
                      " svg:x=\"", mm(p.x0), "\" svg:y=\"", mm(p.y0), "\" svg:width=\"",
                      mm((p.x1 - p.x0) * ZAPAS_RAMKI + ZAPAS_RAMKI_MM), "\" svg:height=\"", mm(p.y1 - p.y0),
                      "\"><draw:text-box><text:p text:style-name=\"", styl_napisu(n.pismo, n.uwaga), "\">",
-                     ucieczka_xml(n.tekst), "</text:p></draw:text-box></draw:frame>\n");
+                     r.indeksy ? tekst_odf(n.tekst, STYL_INDEKSU_RYSUNKU_ODF) : ucieczka_xml(n.tekst), "</text:p></draw:text-box></draw:frame>\n");
     }
     for (const Rysowany& e : r.rysowane) std::visit(g, e);
     return zlacz("<draw:g draw:style-name=\"Figur\" text:anchor-type=\"as-char\" draw:name=\"", ucieczka_xml(nazwa),

@@ -68,6 +68,7 @@ struct Rozmieszczenie {
     double vx = 0, vy = 0;
     std::vector<Napis> napisy;          // on the page, in millimetres from its top left corner
     std::vector<Rysowany> rysowane;     // in the description's order
+    bool indeksy = false;               // the labels mark subscripts (arith/indeksy.h): a sheet's own texts
 
     double x_mm(double x) const { return (x - vx) * mm_na_jednostke; }
     double y_mm(double y) const { return (-y - vy) * mm_na_jednostke; }

@@ -5,6 +5,7 @@
 
 #include "arith/liczby_tekst.h"
 #include "arith/ucieczka_xml.h"
+#include "export/teksty_indeksow.h"
 
 namespace dreiecke::rysunek {
 
@@ -66,8 +67,12 @@ private:
         t_ += "<text";
         if (!n.id.empty()) dopisz(t_, " id=\"", Xml{n.id}, '"');
         dopisz(t_, " x=\"", krotko(r_.vx + n.x / m_), "\" y=\"", krotko(r_.vy + n.y / m_), "\" font-size=\"",
-               krotko(n.pismo / m_), "\" stroke=\"none\" fill=\"", n.uwaga ? "#b00000" : "black", "\">", Xml{n.tekst},
-               "</text>\n");
+               krotko(n.pismo / m_), "\" stroke=\"none\" fill=\"", n.uwaga ? "#b00000" : "black", "\">");
+        if (r_.indeksy)
+            t_ += tekst_svg(n.tekst, n.pismo / m_);
+        else
+            dopisz_ucieczke_xml(t_, n.tekst);
+        t_ += "</text>\n";
     }
 
     const Rozmieszczenie& r_;

@@ -1,6 +1,8 @@
-// The worksheet tab: every option of `dreiecke blatt` as a field; the file
-// arbeitsblatt.html, arbeitsblatt.odt or fragen.xml as the command writes it,
-// with the seed the script drew when none was given.
+// The worksheet tab: every option of `dreiecke blatt` as a field named like
+// the option; the files as the command writes them, with the seed the script
+// drew when none was given: web_blatt gives the first (arbeitsblatt.html,
+// arbeitsblatt.odt or fragen.xml, the preview), web_blatt_dateien all of them
+// (with --loesungen getrennt the solutions too).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -10,13 +12,10 @@
 #include <vector>
 
 #include "blatt/arkusz.h"
-#include "blatt/bank_pytan.h"
-#include "blatt/dokument_odt.h"
+#include "blatt/klucz_ocen.h"
 #include "blatt/opcje_blatt.h"
+#include "blatt/pliki_arkusza.h"
 #include "blatt/rodzaje_z_tekstu.h"
-#include "blatt/pytania_moodle.h"
-#include "blatt/strona_html.h"
-#include "export/zip.h"
 #include "web/filtr_strony.h"
 #include "web/katalog_strony.h"
 #include "web/protokol.h"
@@ -38,14 +37,6 @@ std::vector<std::string> slowa(const std::string& tekst) {
         }
     }
     return wynik;
-}
-
-// "html, odt oder moodle", as the command line lists the values it knows.
-template <size_t N>
-std::string lista(const std::array<const char*, N>& nazwy) {
-    std::string w;
-    for (size_t i = 0; i < N; ++i) w += std::string(i == 0 ? "" : i + 1 == N ? " oder " : ", ") + nazwy[i];
-    return w;
 }
 
 // Whether the field names triangles at all (a wrong word counts: it is told
@@ -72,16 +63,25 @@ void aufgaben(const web::Pola& p, OpcjeBlatt& o, web::Bledy& b) {
     o.aufgaben = std::move(odczyt.rodzaje);
 }
 
-// The format field holds what --format takes; the page's buttons set it.
-void format(const web::Pola& p, OpcjeBlatt& o, web::Bledy& b) {
-    const std::string f = web::tekst(p, "format");
-    if (f.empty()) return;
-    for (size_t i = 0; i < NAZWY_FORMATOW.size(); ++i)
-        if (f == NAZWY_FORMATOW[i]) {
-            o.format = static_cast<FormatBlatt>(i);
-            return;
+// How the values are written, the format, and what a class test adds; the
+// format field holds what --format takes, the page's buttons set it.
+void zapis_i_test(const web::Pola& p, OpcjeBlatt& o, web::Bledy& b) {
+    if (const auto f = web::wybor(p, "format", NAZWY_FORMATOW, "es Format", b)) o.format = static_cast<FormatBlatt>(*f);
+    if (const auto j = web::wybor(p, "einheit", NAZWY_JEDNOSTEK, "e Einheit", b)) o.einheit = static_cast<Jednostka>(*j);
+    if (const auto l = web::wybor(p, "loesungen", NAZWY_LOESUNGEN, "e Angabe", b)) o.loesungen = static_cast<Loesungen>(*l);
+    if (const auto d = web::liczba_opcjonalna(p, "dezimal", MIEJSCA_PO_PRZECINKU, b)) o.dezimal = static_cast<int32_t>(*d);
+    o.karos = web::tekst(p, "karos") == "1";
+    o.test = web::tekst(p, "test") == "1";
+    if (const std::string k = web::tekst(p, "notenschluessel"); !k.empty()) {
+        const OdczytKlucza odczyt = klucz_z_tekstu(k);
+        if (odczyt.klucz) {
+            o.notenschluessel = odczyt.klucz;
+        } else {
+            b.dodaj("notenschluessel", odczyt.blad);
         }
-    b.dodaj("format", "unbekanntes Format: " + f + " (" + lista(NAZWY_FORMATOW) + ")");
+    }
+    if (const auto z = web::liczba_opcjonalna(p, "zeit", CZAS_PRACY, b)) o.zeit = static_cast<int32_t>(*z);
+    if (const std::string h = web::tekst(p, "hilfsmittel"); !h.empty()) o.hilfsmittel = h;
 }
 
 // The sheet's messages name the fields as the page labels them.
@@ -95,16 +95,24 @@ std::string_view pole_bledu(std::string_view blad, const web::Pola& p) {
         return filtr.empty() ? "anzahl" : filtr;
     }
     constexpr std::pair<std::string_view, std::string_view> POCZATKI[] = {
-        {"--gruppen", "gruppen"}, {"--anzahl", "anzahl"}, {"entweder", "anzahl"},
-        {"--von", "bis"},         {"--bis", "bis"},         {"--min-seite", "max-seite"}};
+        {"--gruppen", "gruppen"},
+        {"--anzahl", "anzahl"},
+        {"entweder", "anzahl"},
+        {"--von", "bis"},
+        {"--bis", "bis"},
+        {"--min-seite", "max-seite"},
+        {"--notenschluessel", "notenschluessel"},
+        {"--zeit", "zeit"},
+        {"--hilfsmittel", "hilfsmittel"},
+        {"--karos", "karos"},
+        {"--loesungen", "loesungen"}};
     for (const auto& [poczatek, pole] : POCZATKI)
         if (blad.starts_with(poczatek)) return pole;
     return "nummern";
 }
 
-}  // namespace
-
-DREIECKE_WEB_EKSPORT(web_blatt) int web_blatt() {
+// The sheet of the request's fields, or the messages (then `wynik` is BLEDY).
+std::optional<Pliki> pliki_z_pol(int& wynik) {
     const web::Pola p = web::pola_wejscia();
     web::Bledy b;
     OpcjeBlatt o;
@@ -119,35 +127,43 @@ DREIECKE_WEB_EKSPORT(web_blatt) int web_blatt() {
     o.titel = web::tekst(p, "titel");
     aufgaben(p, o, b);
     o.punkte = web::tekst(p, "punkte") == "1";
-    format(p, o, b);
+    zapis_i_test(p, o, b);
     // A filter typed at its default value counts too: numbers with filters are refused as on the command line.
     o.filtr_gegeben = !web::pierwszy_filtr(p).empty();
     o.filtr = web::filtr_z_pol(p, b);
-    if (!b.puste()) return b.zglos();
-
-    if (o.format == FormatBlatt::moodle) {
-        const BankPytan bank = uloz_bank(web::stan(), o, o.zufall.value_or(0));
-        if (!bank.blad.empty()) {
-            b.dodaj(pole_bledu(bank.blad, p), bank.blad);
-            return b.zglos();
+    if (!b.puste()) {
+        wynik = b.zglos();
+        return std::nullopt;
+    }
+    PlikiBlatt blatt = pliki_blatt(web::stan(), o, o.zufall.value_or(0));
+    if (!blatt.blad.empty()) {
+        b.dodaj(pole_bledu(blatt.blad, p), blatt.blad);
+        wynik = b.zglos();
+        return std::nullopt;
+    }
+    Pliki pliki = std::move(blatt.pliki);
+    for (const Plik& plik : pliki)
+        if (!plik.blad.empty()) {
+            b.dodaj("format", plik.nazwa + " nicht erstellt: " + plik.blad);
+            wynik = b.zglos();
+            return std::nullopt;
         }
-        web::odpowiedz(pytania_moodle(bank, web::stan()));
-        return web::WYNIK;
-    }
-    const Arkusz arkusz = uloz_arkusz(web::stan(), o, o.zufall.value_or(0));
-    if (!arkusz.blad.empty()) {
-        b.dodaj(pole_bledu(arkusz.blad, p), arkusz.blad);
-        return b.zglos();
-    }
-    if (o.format == FormatBlatt::html) {
-        web::odpowiedz(strona_html(arkusz, web::stan()));
-        return web::WYNIK;
-    }
-    std::optional<std::string> odt = dokument_odt(arkusz, web::stan());
-    if (!odt) {
-        b.dodaj("format", std::string("arbeitsblatt.odt nicht erstellt: ") + zip::BRAK_ARCHIWUM);
-        return b.zglos();
-    }
-    web::odpowiedz(std::move(*odt));
-    return web::WYNIK;
+    wynik = web::WYNIK;
+    return pliki;
+}
+
+}  // namespace
+
+// The first file: the one the preview shows.
+DREIECKE_WEB_EKSPORT(web_blatt) int web_blatt() {
+    int wynik = web::BLEDY;
+    if (std::optional<Pliki> pliki = pliki_z_pol(wynik)) web::odpowiedz(std::move(pliki->front().tresc));
+    return wynik;
+}
+
+// Every file, as the script unpacks a construction's (web::jako_pliki).
+DREIECKE_WEB_EKSPORT(web_blatt_dateien) int web_blatt_dateien() {
+    int wynik = web::BLEDY;
+    if (const std::optional<Pliki> pliki = pliki_z_pol(wynik)) web::odpowiedz(web::jako_pliki(*pliki));
+    return wynik;
 }

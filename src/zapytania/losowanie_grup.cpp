@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -20,6 +21,27 @@ std::string liczba(size_t v) { return std::to_string(v); }
 bool rownoramienny(Wiersz w) { return w->w.ramiona != Ramiona::brak; }
 
 size_t klasa(Wiersz w) { return static_cast<size_t>(w->w.klasa); }
+
+// What the tasks ask of their rows, and which rows meet it, worked out once.
+class Wymogi {
+public:
+    Wymogi(const std::vector<WierszTabeli>& kandydaci, const std::vector<Wymog>& wymogi)
+        : poczatek_(kandydaci.data()), wymogi_(wymogi) {
+        for (const Wymog m : wymogi)
+            if (m != Wymog::brak && spelnia_[static_cast<size_t>(m)].empty())
+                for (const WierszTabeli& w : kandydaci) spelnia_[static_cast<size_t>(m)].push_back(spelnia(w, m));
+    }
+    Wymog zadania(size_t i) const { return i < wymogi_.size() ? wymogi_[i] : Wymog::brak; }
+    bool spelnia_w(Wiersz w, Wymog m) const {
+        return m == Wymog::brak || spelnia_[static_cast<size_t>(m)][static_cast<size_t>(w - poczatek_)];
+    }
+    bool ma_w(Wiersz w, size_t i) const { return spelnia_w(w, zadania(i)); }
+
+private:
+    const WierszTabeli* poczatek_;
+    std::vector<Wymog> wymogi_;
+    std::array<std::vector<bool>, 3> spelnia_{};
+};
 
 // Where the triangles of task i differ from group to group.
 struct Roznice {
@@ -41,10 +63,10 @@ Roznice roznice(const std::vector<std::vector<Wiersz>>& grupy, size_t i) {
 
 // What the triangles of one task share, at each stage of giving up: the size
 // band goes first, then the kind of the angle, isosceles or not last.
-struct Wymogi {
+struct Podobienstwo {
     bool ramiona, kat, pasmo;
 };
-constexpr std::array<Wymogi, 8> STOPNIE = {{{true, true, true},
+constexpr std::array<Podobienstwo, 8> STOPNIE = {{{true, true, true},
                                             {true, true, false},
                                             {true, false, true},
                                             {true, false, false},
@@ -53,7 +75,7 @@ constexpr std::array<Wymogi, 8> STOPNIE = {{{true, true, true},
                                             {false, false, true},
                                             {false, false, false}}};
 
-bool pasuje(Wiersz a, Wiersz b, const Wymogi& m) {
+bool pasuje(Wiersz a, Wiersz b, const Podobienstwo& m) {
     return (!m.ramiona || rownoramienny(a) == rownoramienny(b)) && (!m.kat || a->w.kat == b->w.kat);
 }
 
@@ -63,16 +85,18 @@ bool pasuje(Wiersz a, Wiersz b, const Wymogi& m) {
 // be filled around a kind of triangle at one stage never can be again.
 class Sprawiedliwe {
 public:
-    Sprawiedliwe(std::vector<Wiersz> kolejka, size_t gruppen, size_t klasy)
-        : kolejka_(std::move(kolejka)), gruppen_(gruppen), uzyta_(klasy, false) {}
+    Sprawiedliwe(std::vector<Wiersz> kolejka, size_t gruppen, size_t klasy, const Wymogi& wymogi)
+        : kolejka_(std::move(kolejka)), gruppen_(gruppen), uzyta_(klasy, false), wymogi_(wymogi) {}
 
-    // One task for every group; enough free classes are the caller's to ensure.
-    std::vector<Wiersz> zadanie() {
+    // One task for every group from the rows that meet `wymog`; empty when
+    // they cannot fill it. Enough free classes are the caller's to ensure.
+    std::vector<Wiersz> zadanie(Wymog wymog = Wymog::brak) {
+        wymog_ = wymog;
         for (size_t stopien = 0; stopien < STOPNIE.size(); ++stopien) {
-            const Wymogi& m = STOPNIE[stopien];
+            const Podobienstwo& m = STOPNIE[stopien];
             for (const Wiersz kotwica : kolejka_) {
-                if (uzyta_[klasa(kotwica)]) continue;
-                const std::array<int32_t, 4> rodzaj = {static_cast<int32_t>(stopien),
+                if (uzyta_[klasa(kotwica)] || !wymogi_.spelnia_w(kotwica, wymog)) continue;
+                const std::array<int32_t, 5> rodzaj = {static_cast<int32_t>(wymog), static_cast<int32_t>(stopien),
                                                        m.ramiona ? int32_t{rownoramienny(kotwica)} : -1,
                                                        m.kat ? static_cast<int32_t>(kotwica->w.kat) : -1,
                                                        m.pasmo ? kotwica->w.najdluzszy : -1};
@@ -90,12 +114,12 @@ public:
 
 private:
     bool wolna(Wiersz w, const std::vector<Wiersz>& zestaw) const {
-        return !uzyta_[klasa(w)] &&
+        return !uzyta_[klasa(w)] && wymogi_.spelnia_w(w, wymog_) &&
                std::none_of(zestaw.begin(), zestaw.end(), [w](Wiersz z) { return klasa(z) == klasa(w); });
     }
 
     // The first free triangles of the shuffle that keep all within the band.
-    std::vector<Wiersz> w_pasmie_z(Wiersz kotwica, const Wymogi& m) const {
+    std::vector<Wiersz> w_pasmie_z(Wiersz kotwica, const Podobienstwo& m) const {
         std::vector<Wiersz> zestaw = {kotwica};
         int32_t od = kotwica->w.najdluzszy, do_ = od;
         for (const Wiersz w : kolejka_) {
@@ -112,13 +136,13 @@ private:
 
     // Without the band: the free triangles closest in size, earlier in the
     // shuffle first among equals.
-    std::vector<Wiersz> najblizsze(Wiersz kotwica, const Wymogi& m) const {
+    std::vector<Wiersz> najblizsze(Wiersz kotwica, const Podobienstwo& m) const {
         std::vector<Wiersz> zestaw = {kotwica};
         std::vector<std::pair<int64_t, Wiersz>> kandydaci;
         std::vector<bool> widziana(uzyta_.size(), false);
         widziana[klasa(kotwica)] = true;
         for (const Wiersz w : kolejka_) {
-            if (widziana[klasa(w)] || uzyta_[klasa(w)] || !pasuje(kotwica, w, m)) continue;
+            if (widziana[klasa(w)] || uzyta_[klasa(w)] || !wymogi_.spelnia_w(w, wymog_) || !pasuje(kotwica, w, m)) continue;
             widziana[klasa(w)] = true;
             const int64_t roznica = int64_t{w->w.najdluzszy} - kotwica->w.najdluzszy;
             kandydaci.emplace_back(roznica < 0 ? -roznica : roznica, w);
@@ -132,7 +156,9 @@ private:
     std::vector<Wiersz> kolejka_;
     size_t gruppen_;
     std::vector<bool> uzyta_;
-    std::set<std::array<int32_t, 4>> nieudane_;
+    const Wymogi& wymogi_;
+    Wymog wymog_ = Wymog::brak;
+    std::set<std::array<int32_t, 5>> nieudane_;
 };
 
 // Fisher-Yates, the first `ile` places.
@@ -146,14 +172,65 @@ void potasuj(std::vector<Wiersz>& kolejka, size_t ile, Losowanie& los) {
 // Shuffles tried at most for a sheet of parallel groups.
 constexpr size_t PROBY = 20;
 
-std::vector<std::vector<Wiersz>> sprawiedliwie(const std::vector<Wiersz>& kolejka, size_t k, size_t gruppen, size_t klasy) {
-    Sprawiedliwe s(kolejka, gruppen, klasy);
-    std::vector<std::vector<Wiersz>> grupy(gruppen);
-    for (size_t i = 0; i < k; ++i) {
-        const std::vector<Wiersz> zestaw = s.zadanie();
-        for (size_t g = 0; g < gruppen; ++g) grupy[g].push_back(zestaw[g]);
+// The tasks that ask more first, from the rows that meet it while they can
+// fill them, then the others.
+std::vector<std::vector<Wiersz>> sprawiedliwie(const std::vector<Wiersz>& kolejka, size_t k, size_t gruppen, size_t klasy,
+                                               const Wymogi& wymogi) {
+    Sprawiedliwe s(kolejka, gruppen, klasy, wymogi);
+    std::vector<size_t> kolejnosc;
+    for (const bool z_wymogiem : {true, false})
+        for (size_t i = 0; i < k; ++i)
+            if ((wymogi.zadania(i) != Wymog::brak) == z_wymogiem) kolejnosc.push_back(i);
+    std::vector<std::vector<Wiersz>> grupy(gruppen, std::vector<Wiersz>(k));
+    for (const size_t i : kolejnosc) {
+        std::vector<Wiersz> zestaw = s.zadanie(wymogi.zadania(i));
+        if (zestaw.empty()) zestaw = s.zadanie();
+        for (size_t g = 0; g < gruppen; ++g) grupy[g][i] = zestaw[g];
     }
     return grupy;
+}
+
+// One group: a task whose row misses its requirement changes places with the
+// first row after the sheet's, the shuffle continued, that meets it; where
+// none does, with another task's row that meets it and whose own task its
+// row suits.
+void dla_wymogow(std::vector<Wiersz>& kolejka, size_t k, const Wymogi& wymogi, Losowanie& los) {
+    size_t potasowane = k;
+    for (size_t i = 0; i < k; ++i) {
+        if (wymogi.ma_w(kolejka[i], i)) continue;
+        std::optional<size_t> zamiana;
+        for (size_t j = k; j < kolejka.size() && !zamiana; ++j) {
+            if (j == potasowane) {
+                std::swap(kolejka[j], kolejka[j + los.ponizej(static_cast<uint32_t>(kolejka.size() - j))]);
+                ++potasowane;
+            }
+            if (wymogi.ma_w(kolejka[j], i)) zamiana = j;
+        }
+        for (size_t j = 0; j < k && !zamiana; ++j)
+            if (j != i && wymogi.ma_w(kolejka[j], i) && wymogi.ma_w(kolejka[i], j)) zamiana = j;
+        if (zamiana) std::swap(kolejka[i], kolejka[*zamiana]);
+    }
+}
+
+// Too few classes: a task's row that misses its requirement changes places
+// with another task's row of the same group that meets it and whose own task
+// it suits, where no other group then has the same triangle in either place.
+void zamiany_dla_wymogow(std::vector<std::vector<Wiersz>>& grupy, const Wymogi& wymogi) {
+    const auto wolne = [&](size_t g, size_t i, Wiersz w) {
+        for (size_t h = 0; h < grupy.size(); ++h)
+            if (h != g && grupy[h][i] == w) return false;
+        return true;
+    };
+    for (size_t g = 0; g < grupy.size(); ++g)
+        for (size_t i = 0; i < grupy[g].size(); ++i) {
+            if (wymogi.ma_w(grupy[g][i], i)) continue;
+            for (size_t j = 0; j < grupy[g].size(); ++j) {
+                const Wiersz a = grupy[g][i], b = grupy[g][j];
+                if (j == i || !wymogi.ma_w(b, i) || !wymogi.ma_w(a, j) || !wolne(g, i, b) || !wolne(g, j, a)) continue;
+                std::swap(grupy[g][i], grupy[g][j]);
+                break;
+            }
+        }
 }
 
 // How much the tasks give up, isosceles-ness weighing most, the size least.
@@ -249,7 +326,9 @@ std::string ocena_grup(const std::vector<std::vector<const WierszTabeli*>>& grup
     return uwaga;
 }
 
-WylosowaneGrupy losuj_grupy(const std::vector<WierszTabeli>& kandydaci, size_t na_grupe, size_t gruppen, uint32_t ziarno) {
+WylosowaneGrupy losuj_grupy(const std::vector<WierszTabeli>& kandydaci, size_t na_grupe, size_t gruppen, uint32_t ziarno,
+                            const std::vector<Wymog>& wymogi_zadan) {
+    const Wymogi wymogi(kandydaci, wymogi_zadan);
     std::vector<Wiersz> kolejka;
     for (const WierszTabeli& w : kandydaci) kolejka.push_back(&w);
     // One group shuffles only as far as its tasks, so that a seed keeps
@@ -267,6 +346,7 @@ WylosowaneGrupy losuj_grupy(const std::vector<WierszTabeli>& kandydaci, size_t n
         jest[klasa(w)] = true;
     }
     if (gruppen == 1) {
+        dla_wymogow(kolejka, na_grupe, wymogi, los);
         grupy.emplace_back(kolejka.begin(), kolejka.begin() + static_cast<std::ptrdiff_t>(na_grupe));
     } else if (pierwsze.size() >= na_grupe * gruppen) {
         // Task by task the draw can paint itself into a corner that another
@@ -275,7 +355,7 @@ WylosowaneGrupy losuj_grupy(const std::vector<WierszTabeli>& kandydaci, size_t n
         size_t najmniej = SIZE_MAX;
         for (size_t proba = 0; proba < PROBY && najmniej > 0; ++proba) {
             if (proba > 0) potasuj(kolejka, kolejka.size(), los);
-            std::vector<std::vector<Wiersz>> kandydat = sprawiedliwie(kolejka, na_grupe, gruppen, jest.size());
+            std::vector<std::vector<Wiersz>> kandydat = sprawiedliwie(kolejka, na_grupe, gruppen, jest.size(), wymogi);
             if (const size_t ile = ustepstwa(kandydat); ile < najmniej) {
                 najmniej = ile;
                 grupy = std::move(kandydat);
@@ -285,6 +365,7 @@ WylosowaneGrupy losuj_grupy(const std::vector<WierszTabeli>& kandydaci, size_t n
         // Too few classes for all tasks: each class once before any twice.
         pierwsze.insert(pierwsze.end(), pozostale.begin(), pozostale.end());
         grupy = po_kolei(pierwsze, na_grupe, gruppen);
+        zamiany_dla_wymogow(grupy, wymogi);
     }
 
     WylosowaneGrupy wynik;

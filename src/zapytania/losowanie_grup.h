@@ -4,13 +4,15 @@
 // at each task the groups' triangles alike in what makes a task easy or hard:
 // isosceles or not, the kind of the largest angle, and the size, the largest
 // sides within ROZRZUT_PROCENT of each other (the largest at most 125 % of
-// the smallest).
+// the smallest). A task may ask more of its triangle (a construction in whole
+// millimetres): its place takes one that meets it while the rows hold one.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "zapytania/konstrukcja_w_mm.h"
 #include "zapytania/zapytanie.h"
 
 namespace dreiecke {
@@ -32,7 +34,16 @@ struct WylosowaneGrupy {
 // distinct triangles: each class once before any twice, no triangle twice in
 // a group, and no two groups with the same triangle at the same task while
 // there are more rows than groups. `uwaga` names each thing given up and where.
-WylosowaneGrupy losuj_grupy(const std::vector<WierszTabeli>& kandydaci, size_t na_grupe, size_t gruppen, uint32_t ziarno);
+// `wymogi`: what task i asks beyond the rows (none where shorter). One group:
+// a task whose row misses it takes the first row after the sheet's, the
+// shuffle continued, that meets it. More groups: the tasks that ask more are
+// drawn first, each from the rows that meet it as above while they can fill
+// it, then the others. Too few classes: a task's row that misses it changes
+// places with another task's row of its group that meets it, where no group
+// then has another's triangle in the same place. A task whose requirement no
+// row meets keeps what it drew. Without requirements the draws are as before.
+WylosowaneGrupy losuj_grupy(const std::vector<WierszTabeli>& kandydaci, size_t na_grupe, size_t gruppen, uint32_t ziarno,
+                            const std::vector<Wymog>& wymogi = {});
 
 // What a sheet's groups do not keep of the fair draw, as `uwaga` says it;
 // empty when each task is alike in every group and no two triangles are

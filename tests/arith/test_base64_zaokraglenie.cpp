@@ -51,9 +51,11 @@ TEST(Zaokraglenie, PolowaWGoreZUlamkaDokladnie) {
         {0, 2147483646, 2147483647, 9, "1.000000000"},   // the widest numbers in 64 bits
     };
     for (const auto& p : przypadki)
-        EXPECT_EQ(dreiecke::tekst_zaokraglony(p.calosc, p.licznik, p.mianownik, p.miejsca, '.'), p.tekst)
+        EXPECT_EQ(dreiecke::tekst_zaokraglony(p.calosc * p.mianownik + p.licznik, p.mianownik, p.miejsca, '.'), p.tekst)
             << p.calosc << " " << p.licznik << "/" << p.mianownik;
-    EXPECT_EQ(dreiecke::tekst_zaokraglony(14, 10, 37, 2, ','), "14,27");
+    // The sheets' comma; a numerator whose doubled tenfold places pass 64 bits.
+    EXPECT_EQ(dreiecke::tekst_zaokraglony(528, 37, 2), "14,27");
+    EXPECT_EQ(dreiecke::tekst_zaokraglony(INT64_MAX, 2, 9), "4611686018427387903,500000000");
 }
 
 }  // namespace

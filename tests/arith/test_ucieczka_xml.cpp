@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "arith/ucieczka_xml.h"
 
@@ -36,5 +37,20 @@ INSTANTIATE_TEST_SUITE_P(
         Przypadek{"surrogate and beyond U+10FFFF", "\xED\xA0\x80" "\xF4\x90\x80\x80",
                   FFFD + FFFD + FFFD + FFFD + FFFD + FFFD + FFFD},
         Przypadek{"largest code point kept", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"}));
+
+// A heading in a style sheet's string: its quotes and backslashes, and what
+// could end the style element, as hex; the same replacements as above.
+TEST(NapisCss, Tekst) {
+    const std::pair<std::string, std::string> przypadki[] = {
+        {"Klasse 8b – Übung", "\"Klasse 8b – Übung\""},
+        {"8b's \"Test\" \\ x", "\"8b's \\22 Test\\22  \\5c  x\""},
+        {"</style><script>", "\"\\3c /style\\3e \\3c script\\3e \""},
+        {"a&b", "\"a\\26 b\""},
+        {"a\nb\tc", "\"a\\a b\\9 c\""},
+        {std::string("a\x01" "b\xff"), "\"a" + FFFD + "b" + FFFD + "\""},
+        {"", "\"\""},
+    };
+    for (const auto& [wejscie, wynik] : przypadki) EXPECT_EQ(dreiecke::napis_css(wejscie), wynik) << wejscie;
+}
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/polecenie_blatt.h"
+#include "arith/indeksy.h"
 #include "katalog/wbudowany.h"
 
 namespace testy {
@@ -37,8 +38,46 @@ dreiecke::OpcjeBlatt nowe_rodzaje_z_punktami() {
     return o;
 }
 
+dreiecke::OpcjeBlatt klassenarbeit() {
+    dreiecke::OpcjeBlatt o = losowanie(3, 8, 2);
+    o.titel = "Klassenarbeit Nr. 2";
+    o.test = true;
+    o.zeit = 45;
+    o.hilfsmittel = "Taschenrechner, Geodreieck, Zirkel";
+    o.loesungen = dreiecke::Loesungen::getrennt;
+    o.karos = true;
+    return o;
+}
+
 std::filesystem::path plik_arkusza(const dreiecke::OpcjeBlatt& o, const std::filesystem::path& folder) {
     return folder / (o.format == dreiecke::FormatBlatt::odt ? "arbeitsblatt.odt" : "arbeitsblatt.html");
+}
+
+std::filesystem::path plik_rozwiazan(const dreiecke::OpcjeBlatt& o, const std::filesystem::path& folder) {
+    return folder / (o.format == dreiecke::FormatBlatt::odt ? "loesungen.odt" : "loesungen.html");
+}
+
+std::string zwykly(const std::string& t) {
+    const std::string bez = dreiecke::bez_indeksow(t);
+    std::string w;
+    for (size_t i = 0; i < bez.size(); ++i) {
+        if (bez.compare(i, 2, "\xC2\xA0") == 0) {
+            w += ' ';
+            i += 1;
+        } else if (bez.compare(i, 3, "\xE2\x80\xAF") == 0) {
+            w += ' ';
+            i += 2;
+        } else {
+            w += bez[i];
+        }
+    }
+    return w;
+}
+
+std::vector<std::string> zwykle(const std::vector<dreiecke::Wartosc>& w) {
+    std::vector<std::string> n;
+    for (const auto& v : w) n.push_back(zwykly(v.napis()));
+    return n;
 }
 
 dreiecke::Arkusz zapisz_arkusz(const dreiecke::OpcjeBlatt& o, const std::filesystem::path& folder) {
@@ -47,7 +86,8 @@ dreiecke::Arkusz zapisz_arkusz(const dreiecke::OpcjeBlatt& o, const std::filesys
     s->folder_zapisu = folder.string();
     std::ostringstream wy, bledy;
     EXPECT_EQ(dreiecke::polecenie_blatt(*s, o, wy, bledy), 0) << bledy.str();
-    EXPECT_EQ(wy.str(), plik_arkusza(o, folder).string() + "\n");
+    const bool getrennt = o.loesungen == dreiecke::Loesungen::getrennt;
+    EXPECT_EQ(wy.str(), plik_arkusza(o, folder).string() + "\n" + (getrennt ? plik_rozwiazan(o, folder).string() + "\n" : ""));
     return dreiecke::uloz_arkusz(*s, o, o.zufall.value_or(0));
 }
 

@@ -46,16 +46,22 @@ TEST(DokumentOdt, PakietDlaScislegoCzytnika) {
     testy::TymczasowyFolder folder;
     dreiecke::OpcjeBlatt grupy = testy::losowanie(4, 7, 3);
     grupy.titel = "Dreiecke & Trapeze <8b> – \"Übung\"";
-    const std::pair<const char*, dreiecke::OpcjeBlatt> przypadki[] = {
-        {"numery", testy::numery({6, 38, 120})}, {"grupy", grupy}, {"neue Arten mit Punkten", testy::nowe_rodzaje_z_punktami()}};
+    const std::pair<const char*, dreiecke::OpcjeBlatt> przypadki[] = {{"numery", testy::numery({6, 38, 120})},
+                                                                      {"grupy", grupy},
+                                                                      {"neue Arten mit Punkten", testy::nowe_rodzaje_z_punktami()},
+                                                                      {"Klassenarbeit", testy::klassenarbeit()}};
     for (const auto& [nazwa, o] : przypadki) {
         const fs::path plik = zapisz(folder.sciezka() / nazwa, jako_odt(o));
-        const fs::path raport = folder.sciezka() / "raport.txt";
-        EXPECT_EQ(testy::uruchom("python3 '" + (testy::zrodla() / "tests/blatt/sprawdz_odt.py").string() + "' '" +
-                                     plik.string() + "'",
-                                 raport),
-                  0)
-            << nazwa << ": " << testy::czytaj_plik(raport);
+        std::vector<fs::path> pliki = {plik};
+        if (o.loesungen == dreiecke::Loesungen::getrennt) pliki.push_back(testy::plik_rozwiazan(jako_odt(o), plik.parent_path()));
+        for (const fs::path& p : pliki) {
+            const fs::path raport = folder.sciezka() / "raport.txt";
+            EXPECT_EQ(testy::uruchom("python3 '" + (testy::zrodla() / "tests/blatt/sprawdz_odt.py").string() + "' '" +
+                                         p.string() + "'",
+                                     raport),
+                      0)
+                << nazwa << " " << p.filename() << ": " << testy::czytaj_plik(raport);
+        }
     }
 }
 
@@ -86,7 +92,7 @@ std::string czesc(const fs::path& plik, const char* nazwa) {
 TEST(DokumentOdt, KonstrukcjaWPodanejSkali) {
     testy::TymczasowyFolder folder;
     const std::string tresc = czesc(zapisz(folder.sciezka(), jako_odt(testy::numery({6, 38, 120}))), "content.xml");
-    EXPECT_NE(tresc.find("im Maßstab 1 LE ≙ 3 mm. Der Fußpunkt"), std::string::npos);
+    EXPECT_NE(tresc.find("im Maßstab 1 cm ≙ 3 mm und "), std::string::npos);
     const std::regex grupa(R"re(<draw:g [^>]*draw:name="Figur A(\d)">([\s\S]*?)</draw:g>)re");
     const std::regex linia(
         R"re(<draw:line [^>]*svg:x1="([-0-9.]+)mm" svg:y1="([-0-9.]+)mm" svg:x2="([-0-9.]+)mm" svg:y2="([-0-9.]+)mm")re");
@@ -108,17 +114,17 @@ TEST(DokumentOdt, KonstrukcjaWPodanejSkali) {
     EXPECT_NEAR(szerokosci[1], 44 * 3.0, 0.002);
 }
 
-// Millimetres per unit as the note states them: "1 cm", "0,5 mm"; two for
-// the two figures when they differ.
+// Millimetres per unit as the note states them: "1 cm ≙ 1 cm", "1 cm ≙
+// 0,5 mm"; two for the two figures when they differ.
 std::vector<double> skale_z_opisu(const std::string& opis) {
     std::vector<double> mm;
-    const std::regex skala(R"re(([0-9]+(?:,[0-9]+)?) (mm|cm))re");
+    const std::regex skala(R"re(≙ ([0-9]+(?:,[0-9]+)?) (mm|cm))re");
     for (auto m = std::sregex_iterator(opis.begin(), opis.end(), skala); m != std::sregex_iterator(); ++m)
         mm.push_back(std::stod(std::regex_replace((*m)[1].str(), std::regex(","), ".")) * ((*m)[2] == "cm" ? 10 : 1));
     return mm;
 }
 
-// The other kinds with --punkte (5 + 4 + 4 + 4 + 3 points): each task's
+// The other kinds with --punkte (7 + 9 + 8 + 12 + 6 points): each task's
 // points beside its heading and again beside its solution's, the total on
 // the group's page and over its solutions. The parallelograms and the right
 // trapezoids draw both figures, each at the scale its note states (triangle
@@ -133,12 +139,12 @@ TEST(DokumentOdt, NoweRodzajeZPunktami) {
     const std::regex naglowek(R"re(>Aufgabe (\d)[^<]*<text:tab/><text:span text:style-name="Punkte">([^<]*)</text:span>)re");
     for (auto m = std::sregex_iterator(tresc.begin(), tresc.end(), naglowek); m != std::sregex_iterator(); ++m)
         punkty += (*m)[1].str() + ": " + (*m)[2].str() + "; ";
-    EXPECT_EQ(punkty, "1: 5 Punkte; 2: 4 Punkte; 3: 4 Punkte; 4: 4 Punkte; 5: 3 Punkte; "
-                      "1: 5 Punkte; 2: 4 Punkte; 3: 4 Punkte; 4: 4 Punkte; 5: 3 Punkte; ");
+    EXPECT_EQ(punkty, "1: 7 Punkte; 2: 9 Punkte; 3: 8 Punkte; 4: 12 Punkte; 5: 6 Punkte; "
+                      "1: 7 Punkte; 2: 9 Punkte; 3: 8 Punkte; 4: 12 Punkte; 5: 6 Punkte; ");
     const size_t suma = tresc.find("Datum: ________________<text:tab/><text:span text:style-name=\"Punkte\">______ / "
-                                   "20 Punkte</text:span>");
+                                   "42 Punkte</text:span>");
     EXPECT_LT(suma, tresc.find(">Aufgabe 1<"));
-    EXPECT_GT(tresc.find("Zusammen 20 Punkte"), tresc.find(">Lösungen<"));
+    EXPECT_GT(tresc.find("Insgesamt 42 Punkte"), tresc.find(">Lösungen<"));
     EXPECT_EQ(czesc(zapisz(folder.sciezka() / "bez", jako_odt(testy::numery({6, 38, 644, 1, 120}))), "content.xml")
                   .find("Punkte"),
               std::string::npos);
@@ -154,7 +160,7 @@ TEST(DokumentOdt, NoweRodzajeZPunktami) {
         const size_t koniec = std::min(tresc.find("Loesungstitel", tresc.find("Loesungstitel", od) + 1), tresc.size());
         const std::string rozwiazanie = tresc.substr(od, koniec - od);
         od = koniec;
-        const std::string znacznik = " im Maßstab 1 LE ≙ ";
+        const std::string znacznik = " im Maßstab 1 cm ≙ ";
         const size_t i_opisu = rozwiazanie.find(znacznik);
         ASSERT_NE(i_opisu, std::string::npos);
         const std::string opis = rozwiazanie.substr(i_opisu, rozwiazanie.find("</text:p>", i_opisu) - i_opisu);
@@ -196,7 +202,7 @@ TEST(DokumentOdt, NotatkaZCalymPoleceniem) {
     dreiecke::OpcjeBlatt o = jako_odt(testy::losowanie(3, 2024, 2));
     o.punkte = true;
     EXPECT_NE(czesc(zapisz(folder.sciezka(), o), "content.xml")
-                  .find("Dieselben Aufgaben wieder mit: dreiecke blatt --anzahl 3 --zufall 2024 --gruppen 2 --punkte "
+                  .find("Dieses Blatt erneut erzeugen: dreiecke blatt --anzahl 3 --zufall 2024 --gruppen 2 --punkte "
                         "--format odt</text:p>"),
               std::string::npos);
 }
@@ -286,14 +292,16 @@ TEST_F(OdtKatalogu, ZnakKataWSwojejRamce) {
     }
 }
 
-// Within each figure (a group), the marks against the dots, in millimetres on
-// the page: the document keeps thousandths.
+// Within each figure at scale (a group of style Figur; the sketches have no
+// dots), the marks against the dots, in millimetres on the page: the document
+// keeps thousandths.
 TEST_F(OdtKatalogu, ZnakKataNajwyzej45ProcentRamienia) {
+    constexpr std::string_view FIGURA = "<draw:g draw:style-name=\"Figur\" ";
     for (const CzesciOdt& d : dokumenty_) {
         SCOPED_TRACE(d.nazwa);
         size_t znaki = 0;
         std::vector<std::string> bledy;
-        for (size_t g = d.content.find("<draw:g "); g != std::string::npos; g = d.content.find("<draw:g ", g + 1)) {
+        for (size_t g = d.content.find(FIGURA); g != std::string::npos; g = d.content.find(FIGURA, g + 1)) {
             const std::string grupa = d.content.substr(g, d.content.find("</draw:g>", g) - g);
             std::vector<testy::PunktRysunku> kropki;
             for (const std::string& tag : tagi(grupa, "draw:circle"))

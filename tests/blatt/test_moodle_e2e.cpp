@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -21,9 +22,12 @@
 #include "blatt/bank_pytan.h"
 #include "blatt/katalog_blatt.h"
 #include "blatt/polecenie_powtorki.h"
+#include "blatt/obraz_pytania.h"
 #include "blatt/pytania_moodle.h"
+#include "blatt/szkice_pytan.h"
 #include "blatt/rysunek_zadania.h"
 #include "blatt/wydruk.h"
+#include "export/teksty_indeksow.h"
 #include "wspolne/pliki.h"
 
 namespace {
@@ -39,11 +43,13 @@ const fs::path MOODLE = DREIECKE_MOODLE_DIR;
 struct Pole {
     std::string nazwa;
     double odpowiedz;     // the value the field must take
-    bool calkowite;       // whole: exact, else rounded to two places
+    double tolerancja;    // whole: 0; a fraction: half a unit of its last place; measured: 1 mm on paper
+    std::string jednostka;
 };
 
-std::vector<Pole> pola(const dreiecke::Zadanie& z) {
+std::vector<Pole> pola(const dreiecke::Zadanie& z, int miejsca) {
     std::vector<Pole> p;
+    const double skala = std::pow(10.0, miejsca);
     for (const std::string& nazwa : z.gefragt) {
         const dreiecke::Wartosc* w = dreiecke::wartosc_rozwiazania(z, nazwa);
         if (!w) {
@@ -51,7 +57,11 @@ std::vector<Pole> pola(const dreiecke::Zadanie& z) {
             continue;
         }
         const double dokladnie = static_cast<double>(w->calosc) + static_cast<double>(w->licznik) / w->mianownik;
-        p.push_back({nazwa, w->calkowita() ? dokladnie : std::round(dokladnie * 100) / 100, w->calkowita()});
+        const double tolerancja = z.rodzaj == RodzajZadania::konstruieren ? 1 / z.mm_na_jednostke
+                                  : w->calkowita()                         ? 0
+                                                                           : 0.5 / skala;
+        p.push_back({nazwa, w->calkowita() ? dokladnie : std::round(dokladnie * skala) / skala, tolerancja,
+                     dreiecke::jednostka(z.zapis, w->wielkosc)});
     }
     return p;
 }
@@ -61,7 +71,7 @@ std::vector<Pole> pola(const dreiecke::Zadanie& z) {
 // and there a comma is what the field reads).
 std::string wpis(double v) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.4f", v);
+    std::snprintf(buf, sizeof buf, "%.6f", v);
     std::string t = buf;
     t.erase(t.find_last_not_of('0') + 1);
     if (t.back() == '.') t.pop_back();
@@ -101,13 +111,28 @@ protected:
     testy::TymczasowyFolder folder_;
 };
 
+// The SHA-1 of each file in folder, as Moodle stores it (contenthash), by name.
+std::map<std::string, std::string> sha1_plikow(const fs::path& folder) {
+    std::string polecenie = "sha1sum --";
+    for (const fs::directory_entry& e : fs::directory_iterator(folder)) polecenie += " '" + e.path().string() + "'";
+    std::map<std::string, std::string> w;
+    std::istringstream wiersze(testy::wyjscie(polecenie, folder.parent_path()));
+    // "<40 hex digits>  <path>"
+    for (std::string wiersz; std::getline(wiersze, wiersz);)
+        if (wiersz.size() > 42) w[fs::path(wiersz.substr(42)).filename().string()] = wiersz.substr(0, 40);
+    return w;
+}
+
 // Every kind for the triangles 1, 6, 38 and 120 and for a drawn set, with and
-// without points, one heading full of what Cloze and XML treat specially.
-// Moodle imports every question without a message, as written: type,
-// category, name, one numerical field per asked value with its answer and
-// tolerance, the marks, the pictures. Then it grades: the right values get
-// full marks, one wrong value loses that field's marks only; answers within
-// the tolerance keep full marks, a rounding just outside it loses that field.
+// without points (--punkte, --test), in each unit, with fractions to two
+// places and to --dezimal's, one heading full of what Cloze and XML treat
+// specially. Moodle imports every question without a message, as written:
+// type, category, name, one numerical field per asked value with its answer,
+// tolerance and unit, the marks (a question worth its task's points, each
+// field its step's), the sketches stored as the files written, none showing
+// an answer. Then it grades: the right values get full marks, one wrong value
+// loses that field's marks only; answers within the tolerance keep full
+// marks, a rounding just outside it loses that field.
 TEST_F(Moodle, ImportIOcenianie) {
     using enum RodzajZadania;
     const std::vector<RodzajZadania> wszystkie = {berechnen, konstruieren, trapez,       rueckwaerts,
@@ -120,24 +145,31 @@ TEST_F(Moodle, ImportIOcenianie) {
     nazwane.aufgaben = wszystkie;
     dreiecke::OpcjeBlatt z_punktami = nazwane;
     z_punktami.punkte = true;
+    z_punktami.einheit = dreiecke::Jednostka::mm;
+    z_punktami.dezimal = 3;
     z_punktami.titel = "Klasse 8b <{1:NUMERICAL:=5}> & {#1} #~=: ]]> \"Test\"";
     dreiecke::OpcjeBlatt losowane = testy::losowanie(3, 2024);
     losowane.aufgaben = wszystkie;
     losowane.filtr.od = 100;
     losowane.filtr.do_ = 700;
-    dreiecke::OpcjeBlatt losowane_z_punktami = losowane;
-    losowane_z_punktami.punkte = true;
+    losowane.einheit = dreiecke::Jednostka::LE;
+    dreiecke::OpcjeBlatt losowane_z_testem = losowane;
+    losowane_z_testem.test = true;
+    losowane_z_testem.einheit = dreiecke::Jednostka::m;
+    losowane_z_testem.dezimal = 1;
     const Przypadek przypadki[] = {{"nazwane", nazwane},
                                    {"nazwane z punktami", z_punktami},
                                    {"losowane", losowane},
-                                   {"losowane z punktami", losowane_z_punktami}};
+                                   {"losowane z testem", losowane_z_testem}};
 
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
         dreiecke::OpcjeBlatt o = p.o;
         o.format = dreiecke::FormatBlatt::moodle;
+        const bool punkte = o.punkte || o.test;
+        const int miejsca = o.dezimal.value_or(dreiecke::MIEJSCA_PYTAN);
         const fs::path folder = folder_.sciezka() / p.nazwa;
-        fs::create_directories(folder);
+        fs::create_directories(folder / "obrazy");
         auto s = testy::stan_blatt();
         s->folder_zapisu = folder.string();
         std::ostringstream wy, bledy;
@@ -146,11 +178,13 @@ TEST_F(Moodle, ImportIOcenianie) {
         const dreiecke::BankPytan bank = dreiecke::uloz_bank(*s, o, o.zufall.value_or(0));
 
         // The responses: by name, run 1 right and one value wrong, run 2 within
-        // the tolerances and one just outside. The marks each should get.
+        // the tolerances and one just outside. The marks each should get. The
+        // sketches as written, and the tasks they belong to.
         const auto roboczy = testy::stan_blatt();
         json odpowiedzi[2];
         std::map<std::string, std::pair<double, double>> oczekiwane[2];   // name: right, wrong
         std::map<std::string, const dreiecke::Zadanie*> zadania;
+        std::map<std::string, const dreiecke::Zadanie*> szkice;   // file name: its task
         size_t pytan = 0;
         for (const auto& rodzaj : bank.rodzaje) {
             ASSERT_EQ(rodzaj.size(), o.numery.empty() ? 3u : 4u);
@@ -158,25 +192,26 @@ TEST_F(Moodle, ImportIOcenianie) {
                 ++pytan;
                 const std::string nazwa = dreiecke::tytul_rodzaju(z.rodzaj) + " – Dreieck Nr. " + std::to_string(z.nr);
                 zadania[nazwa] = &z;
-                const std::vector<Pole> pp = pola(z);
-                const std::vector<int32_t> wagi = dreiecke::wagi_pol(z, o.punkte);
+                for (const dreiecke::ObrazPytania& obraz :
+                     dreiecke::obrazy_pytania(z, dreiecke::rysunek_zadania(*roboczy, z, ""))) {
+                    testy::zapisz_plik(folder / "obrazy" / obraz.nazwa, obraz.svg);
+                    szkice[obraz.nazwa] = &z;
+                    EXPECT_EQ(testy::zdradzone_w_szkicu(obraz.svg, z), std::vector<std::string>{}) << obraz.nazwa;
+                }
+                const std::vector<Pole> pp = pola(z, miejsca);
+                const std::vector<int32_t> wagi = dreiecke::wagi_pol(z, punkte);
                 ASSERT_EQ(wagi.size(), pp.size());
                 int32_t razem = 0;
                 for (const int32_t w : wagi) razem += w;
-                // The tolerance of a field: 0, half a hundredth, or 1 mm at the construction's scale.
-                const double mm = dreiecke::rysunek_zadania(*roboczy, z, "").mm_na_jednostke;
-                const auto tolerancja = [&](const Pole& f) {
-                    return z.rodzaj == konstruieren ? 1 / mm : f.calkowite ? 0 : 0.005;
-                };
                 json prawe, zle, w_tolerancji, obok;
                 // The field that goes wrong: the first; just outside: the last fraction, else the last.
                 const size_t zly = 0;
                 size_t poza = pp.size() - 1;
                 for (size_t i = 0; i < pp.size(); ++i)
-                    if (!pp[i].calkowite) poza = i;
+                    if (pp[i].tolerancja > 0 && z.rodzaj != konstruieren) poza = i;
                 for (size_t i = 0; i < pp.size(); ++i) {
                     const std::string klucz = "sub" + std::to_string(i + 1) + "_answer";
-                    const double t = tolerancja(pp[i]);
+                    const double t = pp[i].tolerancja;
                     prawe[klucz] = wpis(pp[i].odpowiedz);
                     zle[klucz] = wpis(i == zly ? pp[i].odpowiedz + t + 1 : pp[i].odpowiedz);
                     w_tolerancji[klucz] = wpis(pp[i].odpowiedz + 0.8 * t);
@@ -189,6 +224,7 @@ TEST_F(Moodle, ImportIOcenianie) {
             }
         }
         ASSERT_EQ(pytan, 8 * (o.numery.empty() ? 3u : 4u));
+        const std::map<std::string, std::string> sha1 = sha1_plikow(folder / "obrazy");
 
         for (int przebieg = 0; przebieg < 2; ++przebieg) {
             SCOPED_TRACE(przebieg == 0 ? "right and wrong" : "within and just outside the tolerance");
@@ -201,31 +237,34 @@ TEST_F(Moodle, ImportIOcenianie) {
             EXPECT_EQ(wynik["log"].get<std::string>().find("!!"), std::string::npos) << wynik["log"];
             EXPECT_EQ(wynik["questionsinfile"].get<size_t>(), pytan);
             ASSERT_EQ(wynik["questions"].size(), pytan);
+            std::cout << "[ Moodle   ] " << p.nazwa << ": " << pytan << " questions, " << fs::file_size(plik)
+                      << " bytes, imported in " << wynik["importseconds"].get<double>() << " s\n";
 
             for (const json& q : wynik["questions"]) {
                 const std::string nazwa = q["name"];
                 SCOPED_TRACE(nazwa);
                 ASSERT_EQ(zadania.count(nazwa), 1u);
                 const dreiecke::Zadanie& z = *zadania[nazwa];
-                const std::vector<Pole> pp = pola(z);
-                const std::vector<int32_t> wagi = dreiecke::wagi_pol(z, o.punkte);
+                const std::vector<Pole> pp = pola(z, miejsca);
+                const std::vector<int32_t> wagi = dreiecke::wagi_pol(z, punkte);
                 const std::string tekst = q["questiontext"];
                 EXPECT_EQ(q["qtype"], "multianswer");
                 EXPECT_EQ(q["category"], dreiecke::tytul_rodzaju(z.rodzaj));
                 double razem = 0;
                 for (const int32_t w : wagi) razem += w;
-                EXPECT_EQ(q["defaultmark"].get<double>(), o.punkte ? z.punkte : static_cast<double>(pp.size()));
+                // A question is worth its task's points; a construction its measured side's, the drawing on paper.
+                const double wart = !punkte ? static_cast<double>(pp.size()) : z.rodzaj == konstruieren ? 1 : z.punkte;
+                EXPECT_EQ(q["defaultmark"].get<double>(), wart);
                 EXPECT_EQ(razem, q["defaultmark"].get<double>());
 
                 // A construction's tolerance is 1 mm at the scale its text states.
-                double tolerancja_konstrukcji = 0;
                 if (z.rodzaj == konstruieren) {
                     std::smatch m;
-                    const std::regex skala("1 LE ≙ ([0-9]+(?:,[0-9]+)?) (mm|cm)");
+                    const std::regex skala("1 (?:mm|cm|m|LE) ≙ ([0-9]+(?:,[0-9]+)?) (mm|cm)");
                     ASSERT_TRUE(std::regex_search(tekst, m, skala)) << tekst;
                     std::string liczba = m[1];
                     std::replace(liczba.begin(), liczba.end(), ',', '.');
-                    tolerancja_konstrukcji = 1.0 / (std::stod(liczba) * (m[2] == "cm" ? 10 : 1));
+                    EXPECT_NEAR(pp.at(0).tolerancja, 1.0 / (std::stod(liczba) * (m[2] == "cm" ? 10 : 1)), 1e-12);
                 }
                 const json& podpytania = q["subquestions"];
                 ASSERT_EQ(podpytania.size(), pp.size());
@@ -234,32 +273,36 @@ TEST_F(Moodle, ImportIOcenianie) {
                     const json& pod = podpytania[i];
                     EXPECT_EQ(pod["qtype"], "numerical");
                     EXPECT_EQ(pod["defaultmark"].get<double>(), wagi[i]);
-                    // Labelled as the text asks it, in that order.
-                    EXPECT_NE(tekst.find(pp[i].nazwa + " = " + pod["placeholder"].get<std::string>()), std::string::npos);
+                    // Labelled as the text asks it, in that order, its unit after it.
+                    EXPECT_NE(tekst.find(dreiecke::rysunek::tekst_html(pp[i].nazwa) + " = " +
+                                         pod["placeholder"].get<std::string>() + "\u00a0" + pp[i].jednostka),
+                              std::string::npos)
+                        << tekst;
                     ASSERT_EQ(pod["answers"].size(), 1u);
                     const json& a = pod["answers"][0];
                     EXPECT_EQ(a["fraction"].get<double>(), 1);
                     EXPECT_NEAR(std::stod(a["answer"].get<std::string>()), pp[i].odpowiedz, 1e-9);
-                    const double tolerancja = z.rodzaj == konstruieren ? tolerancja_konstrukcji
-                                              : pp[i].calkowite        ? 0
-                                                                       : 0.005;
-                    EXPECT_NEAR(std::stod(a["tolerance"].get<std::string>()), tolerancja, 1e-12);
+                    EXPECT_NEAR(std::stod(a["tolerance"].get<std::string>()), pp[i].tolerancja, 1e-12);
                 }
 
-                // Each picture referenced is stored with the question, as an SVG file, with a text alternative.
-                const std::regex obraz("<img src=\"@@PLUGINFILE@@/([^\"]+)\" alt=\"([^\"]+)\">");
+                // Each picture referenced is stored with the question as the file written: the
+                // sketches, a construction's with its solution, each with a text alternative.
+                const bool konstrukcja = z.rodzaj == konstruieren;
+                const std::string& gdzie = konstrukcja ? q["generalfeedback"].get_ref<const std::string&>() : tekst;
+                const std::regex obraz("<img src=\"@@PLUGINFILE@@/([^\"]+)\" alt=\"Skizze \\(nicht maßstäblich\\): [^\"]+\">");
                 std::vector<std::string> obrazy;
-                for (auto it = std::sregex_iterator(tekst.begin(), tekst.end(), obraz); it != std::sregex_iterator(); ++it)
-                    obrazy.push_back("/" + (*it)[1].str());
+                for (auto it = std::sregex_iterator(gdzie.begin(), gdzie.end(), obraz); it != std::sregex_iterator(); ++it)
+                    obrazy.push_back((*it)[1].str());
                 const bool dwa = z.rodzaj == parallelogramm || z.rodzaj == rechtwinklig;
-                EXPECT_EQ(obrazy.size(), dwa ? 2u : 1u) << tekst;
+                EXPECT_EQ(obrazy.size(), dwa ? 2u : 1u) << gdzie;
                 std::vector<std::string> pliki;
                 for (const json& f : q["files"]) {
-                    EXPECT_EQ(f["area"], "questiontext");
+                    const std::string nazwa_pliku = f["path"].get<std::string>().substr(1);
+                    EXPECT_EQ(f["area"], konstrukcja ? "generalfeedback" : "questiontext");
                     EXPECT_EQ(f["mimetype"], "image/svg+xml");
-                    EXPECT_EQ(f["head"].get<std::string>().rfind("<?xml", 0), 0u);
-                    EXPECT_GT(f["size"].get<int>(), 300);
-                    pliki.push_back(f["path"]);
+                    EXPECT_EQ(szkice[nazwa_pliku], &z) << nazwa_pliku;
+                    EXPECT_EQ(f["sha1"], sha1.count(nazwa_pliku) ? sha1.at(nazwa_pliku) : "") << nazwa_pliku;
+                    pliki.push_back(nazwa_pliku);
                 }
                 std::sort(obrazy.begin(), obrazy.end());
                 EXPECT_EQ(pliki, obrazy);
@@ -267,7 +310,7 @@ TEST_F(Moodle, ImportIOcenianie) {
                 // The worked solution as the general feedback.
                 const std::string rozwiazanie = bez_encji(q["generalfeedback"].get<std::string>());
                 for (const dreiecke::Wartosc& w : z.loesung)
-                    EXPECT_NE(rozwiazanie.find(w.napis()), std::string::npos) << w.napis();
+                    EXPECT_NE(rozwiazanie.find(dreiecke::rysunek::tekst_html(w.napis())), std::string::npos) << w.napis();
 
                 // The heading reads as typed, and adds no answer field.
                 if (!o.titel.empty()) {

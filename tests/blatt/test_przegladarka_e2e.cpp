@@ -51,10 +51,12 @@ protected:
         const fs::path plik = testy::plik_arkusza(o, folder);
         return {testy::czytaj_plik(plik), std::move(a), plik};
     }
-    fs::path pdf(const Wydruk& w) {
-        const fs::path wynik = w.plik.parent_path() / "arbeitsblatt.pdf";
-        EXPECT_EQ(uruchom(chromium(w.plik.parent_path()) + " --no-pdf-header-footer --print-to-pdf='" +
-                              wynik.string() + "' 'file://" + w.plik.string() + "'",
+    fs::path pdf(const Wydruk& w) { return pdf(w.plik); }
+    fs::path pdf(const fs::path& plik) {
+        fs::path wynik = plik;
+        wynik.replace_extension(".pdf");
+        EXPECT_EQ(uruchom(chromium(plik.parent_path()) + " --no-pdf-header-footer --print-to-pdf='" + wynik.string() +
+                              "' 'file://" + plik.string() + "'",
                           folder_.sciezka() / "chromium.txt"),
                   0)
             << testy::czytaj_plik(folder_.sciezka() / "chromium.txt");
@@ -66,52 +68,78 @@ protected:
     testy::TymczasowyFolder folder_;
 };
 
-// Pages: each group's tasks from a new page (three fit on one unless the
-// construction's answer box is large: triangle 38 at 3 mm has a box of 66 mm,
-// group A's construction at 0,5 mm one of 96 mm, group B's at 1 mm one of
-// 66 mm), then the solutions, the constructions drawn at those scales.
+// Pages: each group's tasks from a new page, as many as the sheet plans
+// (its answer rooms filling them), then each group's solutions from a new
+// page; the heading, the group and "Seite n von N" on every page.
 TEST_F(Przegladarka, WydrukA4StronyITekst) {
     struct Przypadek {
         const char* nazwa;
         dreiecke::OpcjeBlatt o;
-        std::vector<int> strony_grup;   // task pages of each group
-        int strony_rozwiazan;
         const char* suma = nullptr;     // --punkte: the total on each group's first page
     };
     dreiecke::OpcjeBlatt grupy = testy::losowanie(3, 11, 2);
     grupy.titel = "Klasse 8b – Übung";
-    // The other kinds with points: 5 + 4 + 4 + 4 + 3; the parallelograms of
+    // The other kinds with points: 7 + 9 + 8 + 12 + 6; the parallelograms of
     // triangle 644 at two scales, both drawn.
     dreiecke::OpcjeBlatt nowe = testy::numery({6, 38, 120, 1, 644});
     using enum dreiecke::RodzajZadania;
     nowe.aufgaben = {rueckwaerts, heron, parallelogramm, rechtwinklig, hoehen};
     nowe.punkte = true;
-    const Przypadek przypadki[] = {{"numery", testy::numery({6, 38, 120}), {1}, 1},
-                                   {"grupy", grupy, {2, 2}, 3},
-                                   {"neue Arten mit Punkten", nowe, {2}, 3, "/ 20 Punkte"}};
+    const Przypadek przypadki[] = {{"numery", testy::numery({6, 38, 120})},
+                                   {"grupy", grupy},
+                                   {"neue Arten mit Punkten", nowe, "/ 42 Punkte"}};
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
         const Wydruk w = arkusz(p.o, p.nazwa);
         const fs::path plik = pdf(w);
-        testy::sprawdz_strony(plik, w.arkusz, p.strony_grup, p.strony_rozwiazan, folder_.sciezka());
-        if (p.suma) {
-            for (size_t g = 0, pierwsza = 1; g < p.strony_grup.size(); pierwsza += static_cast<size_t>(p.strony_grup[g++])) {
-                EXPECT_NE(testy::strona_pdf(plik, static_cast<int>(pierwsza), folder_.sciezka()).find(p.suma),
-                          std::string::npos);
-            }
-        }
+        const std::vector<int> strony = testy::strony_zadan(w.arkusz);
+        testy::sprawdz_strony(plik, w.arkusz, strony, true, folder_.sciezka());
+#ifdef DREIECKE_PNG
+        int zadania = 0;
+        for (const int n : strony) zadania += n;
+        testy::sprawdz_wypelnienie(testy::strony_png(plik, 1, zadania, folder_.sciezka()));
+#endif
+        if (!p.suma) continue;
+        EXPECT_NE(testy::strona_pdf(plik, 1, folder_.sciezka()).find(p.suma), std::string::npos);
+        testy::sprawdz_punkty_i_klucz(plik, w.arkusz, strony[0] + 1, folder_.sciezka());
     }
+}
+
+// A class test of two groups with its solutions apart: the tasks' file holds
+// no solution, each group's first page its time, aids and mark line; the
+// solutions' file the grading key each group's total gives.
+TEST_F(Przegladarka, KlassenarbeitLoesungenGetrennt) {
+    dreiecke::OpcjeBlatt o = testy::klassenarbeit();
+    const fs::path folder = folder_.sciezka() / "test";
+    const dreiecke::Arkusz a = testy::zapisz_arkusz(o, folder);
+    const fs::path zadania = pdf(testy::plik_arkusza(o, folder)), rozwiazania = pdf(testy::plik_rozwiazan(o, folder));
+    const std::vector<int> strony = testy::strony_zadan(a);
+    testy::sprawdz_strony(zadania, a, strony, false, folder_.sciezka());
+#ifdef DREIECKE_PNG
+    int ile = 0;
+    for (const int n : strony) ile += n;
+    testy::sprawdz_kratki(zadania, ile, folder_.sciezka());
+#endif
+    testy::sprawdz_wiersze_testu(zadania, a, strony, folder_.sciezka());
+    testy::sprawdz_strony(rozwiazania, a, {}, true, folder_.sciezka());
+    testy::sprawdz_punkty_i_klucz(rozwiazania, a, 1, folder_.sciezka());
 }
 
 TEST_F(Przegladarka, TidyBezBledow) {
     dreiecke::OpcjeBlatt o = testy::losowanie(3, 5, 2);
     o.titel = "Dreiecke & Trapeze <8b>";
     const Wydruk w = arkusz(o, "tidy");
-    const fs::path raport = folder_.sciezka() / "tidy.txt";
-    const int status = uruchom("tidy -errors -q '" + w.plik.string() + "'", raport);
-    const std::string tekst = testy::czytaj_plik(raport);
-    EXPECT_TRUE(status == 0 || status == 1) << "tidy (Debian package tidy) " << status << "\n" << tekst;
-    EXPECT_EQ(tekst.find("Error"), std::string::npos) << tekst;
+    // And a class test's two files, squared.
+    const fs::path test = folder_.sciezka() / "tidy-test";
+    testy::zapisz_arkusz(testy::klassenarbeit(), test);
+    for (const fs::path& plik : {w.plik, testy::plik_arkusza(testy::klassenarbeit(), test),
+                                 testy::plik_rozwiazan(testy::klassenarbeit(), test)}) {
+        const fs::path raport = folder_.sciezka() / "tidy.txt";
+        const int status = uruchom("tidy -errors -q '" + plik.string() + "'", raport);
+        const std::string tekst = testy::czytaj_plik(raport);
+        EXPECT_TRUE(status == 0 || status == 1) << "tidy (Debian package tidy) " << status << "\n" << tekst;
+        EXPECT_EQ(tekst.find("Error"), std::string::npos) << plik << "\n" << tekst;
+    }
 }
 
 #ifdef DREIECKE_PNG
@@ -120,7 +148,8 @@ TEST_F(Przegladarka, TidyBezBledow) {
 // width over the viewBox width, at `px_na_mm` (CSS pixels: 96 to the inch).
 std::vector<std::vector<Px>> wierzcholki(const std::string& html, double px_na_mm = 96.0 / 25.4) {
     std::vector<std::vector<Px>> figury;
-    const std::regex svg(R"re(<svg[^>]*style="width:([0-9.]+)mm;[^"]*"[^>]*viewBox="(\S+) (\S+) (\S+) (\S+)"[^>]*>)re");
+    // The figures at scale, not the sketches.
+    const std::regex svg(R"re(<svg style="width:([0-9.]+)mm;[^"]*"[^>]*viewBox="(\S+) (\S+) (\S+) (\S+)"[^>]*>)re");
     const std::regex kolo(R"re(<circle id="[^"]+" cx="([^"]+)" cy="([^"]+)")re");
     const std::regex linia(R"re(<line id="[^"]+" x1="([^"]+)" y1="([^"]+)" x2="([^"]+)" y2="([^"]+)")re");
     for (auto it = std::sregex_iterator(html.begin(), html.end(), svg); it != std::sregex_iterator(); ++it) {
@@ -150,7 +179,7 @@ bool figura_na_obrazie(const Obraz& o, const std::vector<Px>& w) { return testy:
 TEST_F(Przegladarka, ZrzutEkranuPokazujeFigury) {
     const Wydruk w = arkusz(testy::numery({6, 38, 120}), "zrzut");
     const fs::path png = w.plik.parent_path() / "zrzut.png";
-    EXPECT_EQ(uruchom(chromium(w.plik.parent_path()) + " --window-size=1000,2600 --screenshot='" + png.string() +
+    EXPECT_EQ(uruchom(chromium(w.plik.parent_path()) + " --window-size=1000,6000 --screenshot='" + png.string() +
                           "' 'file://" + w.plik.string() + "'",
                       folder_.sciezka() / "chromium.txt"),
               0)
@@ -170,21 +199,51 @@ TEST_F(Przegladarka, ZrzutEkranuPokazujeFigury) {
     }
 }
 
-// The printed solution page, rendered at 10 pixels to the millimetre: every
-// figure stands on it with its vertices and edges where the stated scale puts
-// them (to a pixel), so the print is neither shrunk to fit nor enlarged.
+// The printed solution pages, rendered at 10 pixels to the millimetre: every
+// figure stands on one of them with its vertices and edges where the stated
+// scale puts them (to a pixel), so the print is neither shrunk to fit nor
+// enlarged; the construction (triangle 38) as its task sets it, its given
+// lengths whole millimetres, base and height within half a millimetre.
 TEST_F(Przegladarka, RysunkiWydrukowaneWPodanejSkali) {
     const Wydruk w = arkusz(testy::numery({6, 38, 120}), "skala");
     const fs::path plik = pdf(w);
-    const fs::path png = w.plik.parent_path() / "loesungen";
-    wyjscie("pdftoppm -f 2 -l 2 -r 254 -gray -png -singlefile '" + plik.string() + "' '" + png.string() + "'");
-    const Obraz o = testy::czytaj_obraz(png.string() + ".png");
-    // A4 at 10 px/mm, to the whole points of the PDF's page box.
-    ASSERT_NEAR(o.szer, 2100, 2);
-    ASSERT_NEAR(o.wys, 2970, 2);
+    std::vector<int> strony = testy::strony_zadan(w.arkusz);
+    const int pierwsza = strony[0] + 1;
+    const std::vector<Obraz> obrazy = testy::strony_png(plik, pierwsza, testy::liczba_stron(plik, folder_.sciezka()),
+                                                        folder_.sciezka());
     const auto figury = wierzcholki(w.html, 10.0);
     ASSERT_EQ(figury.size(), 3u);
-    for (const auto& f : figury) EXPECT_TRUE(figura_na_obrazie(o, f)) << "a figure is not at its scale";
+    for (const auto& f : figury) {
+        bool jest = false;
+        for (const Obraz& o : obrazy) jest = jest || figura_na_obrazie(o, f);
+        EXPECT_TRUE(jest) << "a figure is not at its scale";
+    }
+    const dreiecke::Zadanie& z = w.arkusz.grupy[0][1];
+    ASSERT_EQ(z.rodzaj, dreiecke::RodzajZadania::konstruieren);
+    std::string zadania;
+    for (int s = 1; s < pierwsza; ++s) zadania += testy::strona_pdf(plik, s, folder_.sciezka());
+    const double mm = testy::skala_zadania(zadania);
+    EXPECT_EQ(mm, 3);
+    for (const int d : {z.a1 + z.a2, z.a1, z.ha}) EXPECT_EQ(d * mm, std::round(d * mm)) << d;
+    testy::sprawdz_konstrukcje(obrazy, z, mm);
+}
+
+// Constructions that need more room than a shared page gives, printed: 381
+// (a 153) at 1 mm in the text's width, 260 (ha 112) at 1 mm on a page of its
+// own, each after 6 beside the heading; the pages fall as planned, every
+// given length a whole millimetre, each solution figure at its scale.
+TEST_F(Przegladarka, KonstrukcjeWiekszychPokoi) {
+    dreiecke::OpcjeBlatt o = testy::numery({6, 381, 260});
+    o.aufgaben = {dreiecke::RodzajZadania::konstruieren};
+    const Wydruk w = arkusz(o, "pokoje");
+    EXPECT_EQ(testy::strony_zadan(w.arkusz), std::vector<int>{3});
+    for (const dreiecke::Zadanie& z : w.arkusz.grupy[0]) {
+        SCOPED_TRACE(z.nr);
+        EXPECT_EQ(z.mm_na_jednostke, z.nr == 6 ? 5 : 1);
+        for (const int d : {z.a1 + z.a2, z.a1, z.ha})
+            EXPECT_EQ(d * z.mm_na_jednostke, std::round(d * z.mm_na_jednostke)) << d;
+    }
+    testy::sprawdz_arkusz_konstrukcji(pdf(w), w.arkusz, folder_.sciezka());
 }
 #endif
 
@@ -229,7 +288,7 @@ TEST_F(Przegladarka, DlugiTytulNieZmniejszaStrony) {
 #ifdef DREIECKE_PNG
         // The first solution's figure at its scale on the first solution page.
         int strona_rozwiazan = 0;
-        for (int n = 1; n <= 8 && strona_rozwiazan == 0; ++n)
+        for (int n = 1; n <= testy::liczba_stron(plik, folder_.sciezka()) && strona_rozwiazan == 0; ++n)
             if (testy::strona_pdf(plik, n, folder_.sciezka()).rfind("Lösungen", 0) == 0) strona_rozwiazan = n;
         ASSERT_GT(strona_rozwiazan, 0);
         const fs::path png = w.plik.parent_path() / "loesungen";

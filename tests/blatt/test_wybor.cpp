@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "arith/trojkat.h"
@@ -37,9 +38,15 @@ std::string strona(const OpcjeBlatt& o) {
 // rejection below 2^32 - 2^32 % n and a partial Fisher-Yates over 1..973.
 // Seed 1472677 throws a draw away at the third step (a value above the largest
 // multiple of 971 below 2^32): without the rejection the third would be 214.
+// (A task without a construction, so that nothing but the shuffle decides.)
 TEST(Wybor, TenSamSeedNaKazdymSystemie) {
-    EXPECT_EQ(wybierz(testy::losowanie(5, 1)), (Grupy{{365, 169, 28, 712, 954}}));
-    EXPECT_EQ(wybierz(testy::losowanie(6, 1472677)), (Grupy{{831, 716, 493, 289, 404, 510}}));
+    for (const auto& [anzahl, ziarno, numery] :
+         {std::tuple{5, 1u, std::vector<int32_t>{365, 169, 28, 712, 954}},
+          std::tuple{6, 1472677u, std::vector<int32_t>{831, 716, 493, 289, 404, 510}}}) {
+        OpcjeBlatt o = testy::losowanie(anzahl, ziarno);
+        o.aufgaben = {dreiecke::RodzajZadania::berechnen};
+        EXPECT_EQ(wybierz(o), Grupy{numery});
+    }
 }
 
 TEST(Wybor, TenSamSeedTeSameBajty) {

@@ -118,4 +118,20 @@ TEST(ArkuszStrony, FiltryJakBlatt) {
     EXPECT_EQ(boki.tresc, "max-seite\t--min-seite 40 liegt über --max-seite 30\n");
 }
 
+// A question bank refuses what only a sheet on paper has, the message beside
+// the field that asked for it.
+TEST(ArkuszStrony, FragenpoolOhnePapier) {
+    for (const auto& [pola, pole] : {std::pair{"gruppen=2\n", "gruppen"},
+                                     {"karos=1\n", "karos"},
+                                     {"loesungen=getrennt\n", "loesungen"},
+                                     {"test=1\nzeit=45\n", "zeit"},
+                                     {"test=1\nhilfsmittel=Zirkel\n", "hilfsmittel"},
+                                     {"test=1\nnotenschluessel=90,80,70,60,50\n", "notenschluessel"}}) {
+        const Odpowiedz o = zapytaj(web_blatt, std::string("nummern=6\nformat=moodle\n") + pola);
+        EXPECT_EQ(o.wynik, 1) << pola;
+        EXPECT_EQ(o.tresc.rfind(std::string(pole) + "\t--" + pole + ": ein Fragenpool (--format moodle) ", 0), 0u)
+            << o.tresc;
+    }
+}
+
 }  // namespace

@@ -40,11 +40,14 @@ TEST_F(BlattProgramu, ZapisujeArkuszDoFolderuCelu) {
     const std::string html = czytaj_plik(ziel() / "arbeitsblatt.html");
     EXPECT_EQ(html.rfind("<!DOCTYPE html>\n<html lang=\"de\">", 0), 0u);
     EXPECT_NE(html.find("<title>Klasse 8b – Dreiecke</title>"), std::string::npos);
-    // The three kinds in turn with their given values; triangle 38 (44 × 12)
-    // is constructed at 3 mm per unit, its solution drawn at the same scale.
-    for (const char* tekst : {"a1 = 5, a2 = 9 und ha = 12", "a = 44, b = 37 und ha = 12",
-                              "a1 = 11, a2 = 32, ha = 60 und g = 22", "Konstruiere</strong> das Dreieck im Maßstab 1 LE ≙ 3 mm.",
-                              "Zeichnung im Maßstab 1 LE ≙ 3 mm", "Lösungen"})
+    // The three kinds in turn with their given values in cm; triangle 38 (44
+    // × 12) is constructed at 3 mm per cm, its solution drawn at the same scale.
+    for (const char* tekst : {"a<sub>1</sub>\u00A0=\u00A05\u00A0cm, a<sub>2</sub>\u00A0=\u00A09\u00A0cm und "
+                              "h<sub>a</sub>\u00A0=\u00A012\u00A0cm",
+                              "a\u00A0=\u00A044\u00A0cm, a<sub>1</sub>\u00A0=\u00A035\u00A0cm und h<sub>a</sub>\u00A0=\u00A012\u00A0cm",
+                              "h<sub>a</sub>\u00A0=\u00A060\u00A0cm und g\u00A0=\u00A022\u00A0cm",
+                              "Konstruiere</strong> das Dreieck im Maßstab 1 cm ≙ 3 mm und", "Zeichnung im Maßstab 1 cm ≙ 3 mm",
+                              "Lösungen"})
         EXPECT_NE(html.find(tekst), std::string::npos) << tekst;
 }
 
@@ -119,6 +122,16 @@ TEST_F(BlattProgramu, BladWywolaniaStatus2NicNieZapisuje) {
         {{"blatt", "6", "974", "--format", "odt"}, "Dreiecksnummer nicht zwischen 1 und 973: 974"},
         {{"blatt", "--anzahl", "3", "--gruppen", "2", "--format", "moodle"}, "--gruppen: ein Fragenpool"},
         {{"blatt", "6", "--anzahl", "3", "--format", "moodle"}, "entweder Dreiecksnummern oder --anzahl"},
+        // The sheet's units, rounding and files, and the parts of a class test.
+        {{"blatt", "6", "--einheit", "zoll"}, "--einheit: unbekannte Einheit: zoll (mm, cm, m oder LE)"},
+        {{"blatt", "6", "--dezimal", "7"}, "--dezimal: Nachkommastellen nicht zwischen 1 und 6: 7"},
+        {{"blatt", "6", "--loesungen", "beide"}, "--loesungen: unbekannte Angabe: beide (zusammen oder getrennt)"},
+        {{"blatt", "6", "--test", "--notenschluessel", "92,81"},
+         "--notenschluessel: fünf Prozentzahlen für die Noten 1 bis 5, jede kleiner als die davor"},
+        {{"blatt", "6", "--test", "--zeit", "0"}, "--zeit: Bearbeitungszeit nicht zwischen 1 und 600: 0"},
+        {{"blatt", "6", "--zeit", "45"}, "--zeit nur zusammen mit --test"},
+        {{"blatt", "6", "--hilfsmittel", "Zirkel"}, "--hilfsmittel nur zusammen mit --test"},
+        {{"blatt", "6", "--notenschluessel", "90,80,70,60,50"}, "--notenschluessel nur zusammen mit --test"},
     };
     for (const Przypadek& p : przypadki) {
         std::vector<std::string> argumenty = {"--ziel", "ziel"};
@@ -135,6 +148,32 @@ TEST_F(BlattProgramu, BladWywolaniaStatus2NicNieZapisuje) {
     }
 }
 
+// --loesungen getrennt: the tasks and the solutions as two files, both named
+// on the output, the tasks' file without a solution.
+TEST_F(BlattProgramu, LoesungenGetrenntZweiPliki) {
+    for (const char* format : {"html", "odt"}) {
+        SCOPED_TRACE(format);
+        fs::remove_all(ziel());
+        fs::create_directory(ziel());
+        const WynikWywolania w = wywolaj(
+            folder_.sciezka(), {"--ziel", "ziel", "blatt", "6", "38", "--loesungen", "getrennt", "--test", "--format", format});
+        ASSERT_TRUE(w.zakonczony);
+        EXPECT_EQ(w.kod, 0) << w.bledy;
+        const std::string zadania = std::string("arbeitsblatt.") + format, rozwiazania = std::string("loesungen.") + format;
+        EXPECT_EQ(w.wyjscie, (fs::path("ziel") / zadania).string() + "\n" + (fs::path("ziel") / rozwiazania).string() + "\n");
+        EXPECT_EQ(pliki_w(ziel()), (std::set<std::string>{zadania, rozwiazania}));
+        if (std::string(format) == "html") {
+            const std::string a = czytaj_plik(ziel() / zadania), l = czytaj_plik(ziel() / rozwiazania);
+            EXPECT_NE(a.find("<h2>Aufgabe 2"), std::string::npos);
+            EXPECT_EQ(a.find("Lösungen"), std::string::npos);
+            EXPECT_EQ(a.find("Notenschlüssel"), std::string::npos);
+            EXPECT_NE(l.find("<h1>Lösungen</h1>"), std::string::npos);
+            EXPECT_NE(l.find("Notenschlüssel"), std::string::npos);
+            EXPECT_EQ(l.find("<h2>Aufgabe"), std::string::npos);
+        }
+    }
+}
+
 // --aufgaben takes one comma list; the numbers after it are the triangles.
 TEST_F(BlattProgramu, AufgabenNiePochlaniaNumerow) {
     const WynikWywolania w =
@@ -142,7 +181,8 @@ TEST_F(BlattProgramu, AufgabenNiePochlaniaNumerow) {
     ASSERT_TRUE(w.zakonczony);
     EXPECT_EQ(w.kod, 0) << w.bledy;
     const std::string html = czytaj_plik(ziel() / "arbeitsblatt.html");
-    for (const char* tekst : {"a1 = 5, a2 = 9, ha = 12 und g = 7", "a1 = 35, a2 = 9 und ha = 12", "Dreieck Nr. 38"})
+    for (const char* tekst : {"h<sub>a</sub>\u00A0=\u00A012\u00A0cm und g\u00A0=\u00A07\u00A0cm",
+                              "a<sub>1</sub>\u00A0=\u00A035\u00A0cm, a<sub>2</sub>\u00A0=\u00A09\u00A0cm und", "Dreieck Nr. 38"})
         EXPECT_NE(html.find(tekst), std::string::npos) << tekst;
 }
 
@@ -187,7 +227,7 @@ TEST_F(BlattProgramu, PolecenieZNotatkiDajeTenSamArkusz) {
     ASSERT_TRUE(w.zakonczony);
     ASSERT_EQ(w.kod, 0) << w.bledy;
     const std::string html = czytaj_plik(ziel() / "arbeitsblatt.html");
-    const std::string znacznik = "Dieselben Aufgaben wieder mit: ";
+    const std::string znacznik = "Dieses Blatt erneut erzeugen: ";
     const size_t od = html.find(znacznik);
     ASSERT_NE(od, std::string::npos);
     std::string polecenie = html.substr(od + znacznik.size(), html.find("</p>", od) - od - znacznik.size());
