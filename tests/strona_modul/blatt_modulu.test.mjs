@@ -132,3 +132,22 @@ for (const [pola, pole, tekst] of BLEDY) {
     }
   });
 }
+
+// The question bank as a page's control will ask for it: fragen.xml byte for
+// byte the command line's; a sheet's option the bank refuses stands beside its field.
+test('format moodle: the command line\'s fragen.xml', () => {
+  for (const [pola, cli] of [
+    [{ nummern: '1 6 38 120', aufgaben: 'berechnen,konstruieren,parallelogramm,hoehen', punkte: '1', titel: 'Klasse 8b <&{#1}>' },
+      ['1', '6', '38', '120', '--aufgaben', 'berechnen,konstruieren,parallelogramm,hoehen', '--punkte',
+        '--titel', 'Klasse 8b <&{#1}>']],
+    [{ anzahl: '4', zufall: '2024', von: '100', bis: '700', aufgaben: 'trapez, heron,rechtwinklig' },
+      ['--anzahl', '4', '--zufall', '2024', '--von', '100', '--bis', '700', '--aufgaben', 'trapez,heron,rechtwinklig']],
+  ]) {
+    const odp = wywolaj('web_blatt', { ...pola, format: 'moodle' });
+    assert.equal(odp.status, 0, odp.bajty.toString());
+    assert.deepEqual(odp.bajty, program(...cli, '--format', 'moodle')['fragen.xml']);
+  }
+  const blad = wywolaj('web_blatt', { anzahl: '3', zufall: '1', gruppen: '2', format: 'moodle' });
+  assert.equal(blad.status, 1);
+  assert.match(blad.bajty.toString('utf8'), /^gruppen\t--gruppen: ein Fragenpool/);
+});

@@ -5,44 +5,11 @@
 // AA, and wrong input told beside its field.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import zlib from 'node:zlib';
 import { describe, test } from 'node:test';
 import {
-  dreiecke, komunikat, metodyWpisow, metodyZipa, naruszeniaAxe, przegladarkaPliku, rozpakuj, STRONA, wierszeTabeli,
+  dreiecke, komunikat, metodyWpisow, metodyZipa, naruszeniaAxe, przegladarkaPliku, rozpakuj, wierszeTabeli,
   wypelnij, xmlZGgb,
 } from './pomocnicze.mjs';
-
-// The module of the page, as the page starts it but in Node: no output, no
-// deflate (the calls here need neither), the request in, the answer out.
-async function modulStrony() {
-  const html = fs.readFileSync(STRONA, 'utf8');
-  const base64 = html.match(/<script type="application\/octet-stream" id="modul">([^<]*)<\/script>/)[1];
-  const m = await WebAssembly.compile(zlib.gunzipSync(Buffer.from(base64.trim(), 'base64')));
-  const importy = {};
-  let w = null;
-  for (const imp of WebAssembly.Module.imports(m)) {
-    importy[imp.module] ??= {};
-    importy[imp.module][imp.name] = imp.name === 'fd_write'
-      ? (fd, iovs, ile, zapisane) => {
-        const v = new DataView(w.memory.buffer);
-        let razem = 0;
-        for (let i = 0; i < ile; i++) razem += v.getUint32(iovs + 8 * i + 4, true);
-        v.setUint32(zapisane, razem, true);
-        return 0;
-      }
-      : () => (imp.module === 'dreiecke' ? -1 : 52);
-  }
-  w = (await WebAssembly.instantiate(m, importy)).exports;
-  if (w._initialize) w._initialize();
-  return {
-    wywolaj(nazwa, pola) {
-      const dane = Buffer.from(Object.entries(pola).map(([k, v]) => `${k}=${v}`).join('\n'));
-      new Uint8Array(w.memory.buffer, w.web_wejscie(dane.length), dane.length).set(dane);
-      const status = w[nazwa]();
-      return { status, bajty: new Uint8Array(w.memory.buffer, w.web_wynik(), w.web_dlugosc()).slice() };
-    },
-  };
-}
 
 // Each test on a fresh page; the page must never have shown an error.
 const przegladarka = przegladarkaPliku();
@@ -265,29 +232,6 @@ describe('worksheet', () => {
       assert.equal(await s.element('#vorschau', (f) => f.srcdoc), vorschau);
     }));
   }
-
-  // The question bank has no control on the page yet: the page's own module,
-  // taken from the page and started in Node, answers the request a control
-  // will send, byte for byte the command line's fragen.xml.
-  test('the page\'s module writes fragen.xml as blatt --format moodle', async () => {
-    const modul = await modulStrony();
-    for (const [pola, cli] of [
-      [{ nummern: '1 6 38 120', aufgaben: 'berechnen,konstruieren,parallelogramm,hoehen', punkte: '1', titel: 'Klasse 8b <&{#1}>' },
-        ['blatt', '1', '6', '38', '120', '--aufgaben', 'berechnen,konstruieren,parallelogramm,hoehen', '--punkte',
-          '--titel', 'Klasse 8b <&{#1}>']],
-      [{ anzahl: '4', zufall: '2024', von: '100', bis: '700', aufgaben: 'trapez, heron,rechtwinklig' },
-        ['blatt', '--anzahl', '4', '--zufall', '2024', '--von', '100', '--bis', '700', '--aufgaben', 'trapez,heron,rechtwinklig']],
-    ]) {
-      const erwartet = dreiecke(...cli, '--format', 'moodle');
-      assert.equal(erwartet.status, 0, erwartet.bledy);
-      const odp = modul.wywolaj('web_blatt', { ...pola, format: 'moodle' });
-      assert.equal(odp.status, 0, Buffer.from(odp.bajty).toString());
-      assert.deepEqual(Buffer.from(odp.bajty), erwartet.pliki['fragen.xml']);
-    }
-    const blad = modul.wywolaj('web_blatt', { anzahl: '3', zufall: '1', gruppen: '2', format: 'moodle' });
-    assert.equal(blad.status, 1);
-    assert.match(Buffer.from(blad.bajty).toString(), /^gruppen\t--gruppen: ein Fragenpool/);
-  });
 
   test('without a seed the page draws one, shows it, and the sheet is the command line\'s for it', () =>
     naStronie(1280, async (s) => {
