@@ -26,8 +26,16 @@ fi
 # The headless Moodle of the shared tools, beside the project where CI and the
 # developers have it: set up once (about 30 s), then both builds' tests import
 # into it. Without the tools those tests report themselves skipped.
+# Its database runs only while the tests do.
+sprzatanie=()
+posprzataj() {
+  local krok
+  for krok in "${sprzatanie[@]}"; do eval "$krok"; done
+}
+trap posprzataj EXIT
 if [ -f ../shared/tools/moodle/setup.sh ]; then
   echo "== Moodle for the question tests: build/moodle"
+  sprzatanie+=('sh ../shared/tools/moodle/stop.sh "$PWD/build/moodle" >/dev/null 2>&1 || true')
   sh ../shared/tools/moodle/setup.sh "$PWD/build/moodle" >/dev/null
 fi
 
@@ -55,7 +63,7 @@ echo "fuzzing built and ran in $((SECONDS - start)) s"
 # once. It must build and exit with status 0.
 echo "== tools/uruchom.sh on a clean copy"
 kopia=$(mktemp -d)
-trap 'rm -rf "$kopia"' EXIT
+sprzatanie+=('rm -rf "$kopia"')
 git ls-files -z |
   while IFS= read -r -d '' plik; do if [ -e "$plik" ]; then printf '%s\0' "$plik"; fi; done |
   tar -c --null -T - | tar -x -C "$kopia"
