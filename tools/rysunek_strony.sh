@@ -15,5 +15,5 @@ mkdir -p docs
 # Virtual time lets the page start its module and draw the list before the picture.
 chromium --headless --no-sandbox --disable-gpu --no-first-run --hide-scrollbars \
   --window-size=1280,900 --virtual-time-budget=10000 \
-  --screenshot="$PWD/docs/strona.png" "file://$PWD/build/web/dreiecke.html" 2>/dev/null
+  --screenshot="$PWD/docs/strona.png" "file://$PWD/build/web/strona/dreiecke.html" 2>/dev/null
 echo docs/strona.png

@@ -3,7 +3,7 @@
 // silniki.mjs), one browser for a test file with a fresh page for each test,
 // and the command line's answers to compare with. A page (see
 // strona_w_przegladarce.mjs) has the same methods in every engine: wykonaj,
-// element, elementy, kliknij, kliknijKazdy, wpisz, klawisz, pisz, czekaj,
+// element, elementy, kliknij, kliknijKazdy, wpisz, wybierz, klawisz, pisz, czekaj,
 // bledy, zapytania, pobrane, pobierane, zamknij.
 //
 // What each engine can tell:
@@ -135,16 +135,22 @@ export function komunikat(wynik) {
   return wynik.bledy.split('\n')[0].replace(/^dreiecke( \w+)?: (--[a-z-]+: )?/, '');
 }
 
-// Fills a form's fields (text by id, checkboxes by true/false) and leaves the
-// others empty.
+// Fills a form's fields (text and choices by id, checkboxes by true/false) and
+// leaves the others empty, as a user would: a form folded away is unfolded
+// first.
 export async function wypelnij(s, formularz, pola) {
-  await s.elementy(`#${formularz} input`, (el) => el.forEach((e) => {
+  if (await s.element(`#${formularz}`, (e) => e.closest('details:not([open])') !== null)) {
+    await s.kliknij(`details:has(#${formularz}) > summary`);
+  }
+  await s.elementy(`#${formularz} input, #${formularz} select`, (el) => el.forEach((e) => {
     if (e.type === 'checkbox') e.checked = false; else e.value = '';
   }));
   for (const [id, wartosc] of Object.entries(pola)) {
     if (typeof wartosc === 'boolean') {
       const zaznaczone = await s.element(`#${id}`, (e) => e.checked);
       if (zaznaczone !== wartosc) await s.kliknij(`#${id}`);
+    } else if (await s.element(`#${id}`, (e) => e.tagName === 'SELECT')) {
+      await s.wybierz(`#${id}`, String(wartosc));
     } else {
       await s.wpisz(`#${id}`, String(wartosc));
     }

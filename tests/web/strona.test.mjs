@@ -90,6 +90,7 @@ describe('a browser without WebAssembly', () => {
       assert.match(przed.meldung, /^Die Seite kann in diesem Browser nicht starten: Ihm fehlt WebAssembly, /);
       assert.deepEqual({ laden: przed.laden, offen: przed.offen }, { laden: true, offen: [] });
       // Clicks on the forms' buttons change nothing.
+      await s.kliknij('#k-filter summary');
       for (const [reiter, przycisk] of [['reiter-katalog', '#filter-katalog button[type=submit]'],
         ['reiter-konstruktion', '#paar button[type=submit]'], ['reiter-blatt', '#b-laden']]) {
         await s.kliknij('#' + reiter);
@@ -136,14 +137,18 @@ describe('catalogue', () => {
     }
   }));
 
-  test('a jump brings the row into view and focuses it', () => naStronie(1280, async (s) => {
+  test('a jump chooses the triangle, brings its row into view and focuses its number', () => naStronie(1280, async (s) => {
     await wypelnij(s, 'sprung', { 'k-nr': 700 });
     await s.klawisz('Enter');
     const wynik = await s.wykonaj(() => {
-      const r = document.activeElement.getBoundingClientRect();
-      return { id: document.activeElement.id, widoczny: r.top >= 0 && r.bottom <= innerHeight };
+      const e = document.activeElement;
+      const r = e.getBoundingClientRect();
+      return {
+        wiersz: e.closest('tr')?.id, przycisk: e.localName, widoczny: r.top >= 0 && r.bottom <= innerHeight,
+        wybrany: document.getElementById('g-titel').textContent,
+      };
     });
-    assert.deepEqual(wynik, { id: 'd700', widoczny: true });
+    assert.deepEqual(wynik, { wiersz: 'd700', przycisk: 'button', widoczny: true, wybrany: 'Dreieck 700' });
   }));
 });
 
@@ -168,14 +173,14 @@ describe('construction files', () => {
       await s.kliknij('#reiter-konstruktion');
       await wypelnij(s, p.formularz, p.pola);
       await s.kliknij(`#${p.formularz} button[type=submit]`);
-      await s.kliknijKazdy('#dateien .dateiliste button');
+      await s.kliknijKazdy('#dateien .dateiliste button.datei');
       const pobrane = await s.pobierane(nazwy.length);
       assert.deepEqual(pobrane.map((f) => f.nazwa).sort(), nazwy);
       for (const f of pobrane) {
         if (f.nazwa.endsWith('.ggb')) assert.deepEqual(xmlZGgb(f.bajty), xmlZGgb(cli.pliki[f.nazwa]), f.nazwa);
         assert.deepEqual(f.bajty, cli.pliki[f.nazwa], f.nazwa);
       }
-      // The pictures shown are the .svg files.
+      // A picture for each construction, drawn for its card.
       const obrazy = await s.elementy('#dateien img', (i) => i.map((e) => e.naturalWidth > 0));
       assert.deepEqual(obrazy, nazwy.filter((n) => n.endsWith('.svg')).map(() => true));
 
@@ -393,7 +398,7 @@ describe('keyboard, layout and accessibility', () => {
     assert.deepEqual(plik.bajty, dreiecke('blatt', '6', '38', '120').pliki['arbeitsblatt.html']);
   }));
 
-  for (const szerokosc of [390, 768, 1280]) {
+  for (const szerokosc of [390, 810, 1280]) {
     test(`no sideways scrolling at ${szerokosc} px on every tab`, () => naStronie(szerokosc, async (s) => {
       for (const reiter of ['reiter-katalog', 'reiter-konstruktion', 'reiter-blatt']) {
         await s.kliknij('#' + reiter);

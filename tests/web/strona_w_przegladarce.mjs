@@ -74,6 +74,17 @@ export class Strona {
       selektor, ...argumenty);
   }
 
+  // Chooses the option of that value in a <select>, as the browser does when
+  // a user picks it: the value set, then input and change.
+  wybierz(selektor, wartosc) {
+    return this.element(selektor, (e, v) => {
+      e.value = v;
+      if (e.value !== v) throw new Error(`no option ${v} in ${e.id}`);
+      e.dispatchEvent(new Event('input', { bubbles: true }));
+      e.dispatchEvent(new Event('change', { bubbles: true }));
+    }, wartosc);
+  }
+
   // Clicks every element matching the selector, in document order.
   async kliknijKazdy(selektor) {
     const n = await this.elementy(selektor, (e) => e.length);
