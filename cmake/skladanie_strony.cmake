@@ -17,6 +17,14 @@ foreach(nazwa IN LISTS skrypty)
   string(APPEND skrypt "\n${tresc}")
 endforeach()
 string(APPEND skrypt "})();\n")
+# The page travels whole before it shows anything: our own sources without
+# their comment lines and indentation (no string of theirs spans lines).
+string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" skrypt "${skrypt}")
+string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" styl "${styl}")
+foreach(tresc IN ITEMS skrypt styl strona)
+  string(REGEX REPLACE "\n[ \t]+" "\n" ${tresc} "${${tresc}}")
+  string(REGEX REPLACE "\n\n+" "\n" ${tresc} "${${tresc}}")
+endforeach()
 # The module gzipped (-n: no name or time, the same bytes on every build);
 # the page's pako unpacks it.
 file(MAKE_DIRECTORY ${WYJSCIE})

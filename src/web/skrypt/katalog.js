@@ -18,7 +18,42 @@ D.katalog = (function () {
 
   // --- the table ---
 
-  function pokazListe(wiersze) {
+  // The first list of a page: the rows the table's first screen shows go in
+  // at once, the others in slices, one for each frame drawn after it, so
+  // that the list is on the screen early and no frame holds the page up for
+  // long. Then the functions of poLiscie run. A list asked for by a user goes
+  // in whole.
+  var PLASTER = 40;
+  var reszta = [];
+  var poCalej = [];
+
+  function dopisz(ile) {
+    if (reszta.length) {
+      tbody.insertAdjacentHTML('beforeend', reszta.splice(0, ile).join(''));
+      if (reszta.length) return;
+      oznacz();
+    }
+    poCalej.splice(0).forEach(function (f) { f(); });
+  }
+
+  function nastepnyPlaster() {
+    requestAnimationFrame(function () { setTimeout(dalej, 0); });
+  }
+
+  function dalej() {
+    dopisz(PLASTER);
+    if (reszta.length) nastepnyPlaster();
+  }
+
+  // The whole list now, for what needs a row that may still be waiting.
+  function calaLista() { dopisz(reszta.length); }
+
+  function poLiscie(f) {
+    poCalej.push(f);
+    if (!reszta.length) dopisz(0);
+  }
+
+  function pokazListe(wiersze, wPlastrach) {
     var html = new Array(wiersze.length);
     widoczne = {};
     for (var i = 0; i < wiersze.length; i++) {
@@ -28,8 +63,14 @@ D.katalog = (function () {
       for (var k = 1; k < KOLUMNY.length; k++) komorki += '<td>' + w[KOLUMNY[k]] + '</td>';
       html[i] = '<tr id="d' + w.nr + '">' + komorki + '</tr>';
     }
-    tbody.innerHTML = html.join('');
+    var czekala = reszta.length > 0;
+    // A row is never lower than the smallest control.
+    var naEkranie = wPlastrach ? Math.ceil(tbody.closest('.tabelle').clientHeight / 24) + 1 : html.length;
+    tbody.innerHTML = html.slice(0, naEkranie).join('');
+    reszta = html.slice(naEkranie);
     oznacz();
+    if (!reszta.length) dopisz(0);
+    else if (!czekala) nastepnyPlaster();
     el('anzahl').textContent =
       wiersze.length + ' von 973 Dreiecken' + (wiersze.length === 973 ? '' : ' passen zu den Filtern');
   }
@@ -69,11 +110,11 @@ D.katalog = (function () {
 
   // The list for the filter's fields; false (and the messages beside the
   // fields) when the module refuses them.
-  function filtruj(form, bezFokusu) {
+  function filtruj(form, bezFokusu, wPlastrach) {
     var pola = F.pola(form);
     var odp = M.wywolaj('web_liste', pola);
     if (!F.pokazBledy(form, odp.ok ? {} : odp.bledy, bezFokusu)) return false;
-    pokazListe(JSON.parse(M.naTekst(odp.bajty)));
+    pokazListe(JSON.parse(M.naTekst(odp.bajty)), wPlastrach);
     var n = liczbaFiltrow(pola);
     el('k-filter-stand').textContent = n ? '(' + n + ' gesetzt)' : '';
     return true;
@@ -85,6 +126,7 @@ D.katalog = (function () {
     var nr = odp.ok ? Number(M.naTekst(odp.bajty)) : null;
     if (nr && !widoczne[nr]) bledy.nr = 'Dreieck ' + nr + ' ist durch die Filter ausgeblendet';
     if (!F.pokazBledy(form, bledy)) return;
+    calaLista();
     wybierz(nr);
     var przycisk = przyciskWiersza(nr);
     przycisk.closest('tr').scrollIntoView({ block: 'center' });
@@ -95,16 +137,12 @@ D.katalog = (function () {
   // buttons; Enter and the space bar press one.
   function klawisz(ev) {
     var przycisk = ev.target.closest && ev.target.closest('th button');
-    if (!przycisk) return;
-    var wiersze = tbody.rows;
-    var i = przycisk.closest('tr').sectionRowIndex;
-    var krok = { ArrowDown: 1, ArrowUp: -1, PageDown: 10, PageUp: -10 }[ev.key];
-    var cel = null;
-    if (krok) cel = Math.max(0, Math.min(wiersze.length - 1, i + krok));
-    else if (ev.key === 'Home') cel = 0;
-    else if (ev.key === 'End') cel = wiersze.length - 1;
-    if (cel === null) return;
+    var krok = { ArrowDown: 1, ArrowUp: -1, PageDown: 10, PageUp: -10, Home: -Infinity, End: Infinity }[ev.key];
+    if (!przycisk || !krok) return;
     ev.preventDefault();
+    calaLista();
+    var wiersze = tbody.rows;
+    var cel = Math.max(0, Math.min(wiersze.length - 1, przycisk.closest('tr').sectionRowIndex + krok));
     var nowy = wiersze[cel].querySelector('button');
     postoj(nowy);
     nowy.focus();
@@ -235,11 +273,11 @@ D.katalog = (function () {
       return Number(M.naTekst(odp.bajty));
     }, function (nr) {
       // The filters are in their fields already: the list first, then the choice.
-      filtruj(filtr, true);
+      filtruj(filtr, true, true);
       if (nr) wybierz(nr);
       else bezWyboru();
     });
   }
 
-  return { start: start };
+  return { start: start, poLiscie: poLiscie };
 })();

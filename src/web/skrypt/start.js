@@ -38,14 +38,22 @@
         'Edge oder Safari.');
       return;
     }
-    D.modul.zaladuj().then(F.bezpiecznie(function () {
+    // The state in a task of its own after the module's start, so that
+    // neither holds the page up long.
+    D.modul.zaladuj().then(function () {
+      return new Promise(function (gotowe) { setTimeout(gotowe, 0); });
+    }).then(F.bezpiecznie(function () {
       pokazStan();
       window.addEventListener('hashchange', F.bezpiecznie(pokazStan));
       document.getElementById('laden').hidden = true;
-      document.body.classList.add('bereit');
-      // When the first list is on the screen (for bench/strona.mjs).
+      // When the catalogue's first screen is drawn, and when all of it is
+      // in (for bench/strona.mjs).
       requestAnimationFrame(function () {
         setTimeout(function () { performance.mark('dreiecke-liste'); }, 0);
+      });
+      D.katalog.poLiscie(function () {
+        document.body.classList.add('bereit');
+        performance.mark('dreiecke-liste-ganz');
       });
       D.instalacja.start();
     }), function (e) {
