@@ -30,6 +30,7 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { after, before } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { SILNIK } from './silniki.mjs';
@@ -113,6 +114,59 @@ export async function naruszeniaAxe(s) {
     });
     return w.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '));
   });
+}
+
+// The module of the page, as the page starts it but in Node: no output, no
+// deflate (the calls here need neither), the request in, the answer out.
+export async function modulStrony() {
+  const html = fs.readFileSync(STRONA, 'utf8');
+  const base64 = html.match(/<script type="application\/octet-stream" id="modul">([^<]*)<\/script>/)[1];
+  const m = await WebAssembly.compile(zlib.gunzipSync(Buffer.from(base64.trim(), 'base64')));
+  const importy = {};
+  let w = null;
+  for (const imp of WebAssembly.Module.imports(m)) {
+    importy[imp.module] ??= {};
+    importy[imp.module][imp.name] = imp.name === 'fd_write'
+      ? (fd, iovs, ile, zapisane) => {
+        const v = new DataView(w.memory.buffer);
+        let razem = 0;
+        for (let i = 0; i < ile; i++) razem += v.getUint32(iovs + 8 * i + 4, true);
+        v.setUint32(zapisane, razem, true);
+        return 0;
+      }
+      : () => (imp.module === 'dreiecke' ? -1 : 52);
+  }
+  w = (await WebAssembly.instantiate(m, importy)).exports;
+  if (w._initialize) w._initialize();
+  const wywolaj = (nazwa, pola) => {
+    const dane = Buffer.from(Object.entries(pola).map(([k, v]) => `${k}=${v}`).join('\n'));
+    new Uint8Array(w.memory.buffer, w.web_wejscie(dane.length), dane.length).set(dane);
+    const status = w[nazwa]();
+    return { status, bajty: new Uint8Array(w.memory.buffer, w.web_wynik(), w.web_dlugosc()).slice() };
+  };
+  return { wywolaj, tekst: (nazwa, pola) => Buffer.from(wywolaj(nazwa, pola).bajty).toString() };
+}
+
+// Each picture matching the selector as the page shows it: its box (CSS
+// pixels) and its width and height attributes, whether it has loaded, the
+// SVG it shows (from its data: address), and its labels' sizes on the screen
+// (each SVG font size times the picture's pixels per viewBox unit).
+export async function obrazy(s, selektor) {
+  await s.czekaj((sel) => Array.from(document.querySelectorAll(sel)).every((i) => i.complete), selektor);
+  return s.elementy(selektor, (lista) => lista.map((img) => {
+    const svg = decodeURIComponent(img.getAttribute('src').replace(/^data:image\/svg\+xml;charset=utf-8,/, ''));
+    const dok = new DOMParser().parseFromString(svg, 'image/svg+xml');
+    const vb = (dok.documentElement.getAttribute('viewBox') || '0 0 0 0').split(/\s+/).map(Number);
+    const r = img.getBoundingClientRect();
+    // The picture fills the content box, inside any border.
+    const skala = Math.min(img.clientWidth / vb[2], img.clientHeight / vb[3]);
+    const pisma = Array.from(dok.querySelectorAll('text'), (t) => Number(t.getAttribute('font-size')) * skala);
+    return {
+      szer: img.clientWidth, wys: img.clientHeight, lewo: r.left, prawo: r.right, gora: r.top, dol: r.bottom,
+      atrybuty: [Number(img.getAttribute('width')), Number(img.getAttribute('height'))], zaladowany: img.naturalWidth > 0, svg, alt: img.alt,
+      napisy: pisma.length, najmniejszy: Math.min(...pisma), najwiekszy: Math.max(...pisma),
+    };
+  }));
 }
 
 // The command line in a new empty folder: status, output, error text and the

@@ -140,6 +140,12 @@ class StronaPuppeteer extends Strona {
     await elementy[ktory].click();
   }
 
+  async dotknij(selektor, ktory = 0) {
+    const elementy = await this.strona.$$(selektor);
+    if (!elementy[ktory]) throw new Error(`no element ${selektor} [${ktory}]`);
+    await elementy[ktory].tap();
+  }
+
   wpisz(selektor, tekst) { return this.strona.type(selektor, tekst); }
 
   async klawisz(nazwa) {

@@ -17,6 +17,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { Builder, By, Key } from 'selenium-webdriver';
+import input from 'selenium-webdriver/lib/input.js';
 import { programy } from './silniki.mjs';
 import { plikiFolderu, Strona } from './strona_w_przegladarce.mjs';
 
@@ -251,10 +252,21 @@ class StronaWebKit extends Strona {
     return w.w;
   }
 
+  // WebKit's driver scrolls an element only just into view, where a sticky
+  // table header may cover it: one not clickable where it is comes to the
+  // middle of the view first, as puppeteer brings it.
+  async doWidoku(element) {
+    await this.kierowca.executeScript(`const e = arguments[0];
+      const r = e.getBoundingClientRect();
+      const nad = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+      if (!nad || !(nad === e || e.contains(nad))) e.scrollIntoView({ block: 'center', inline: 'nearest' });`, element);
+  }
+
   async kliknij(selektor, ktory = 0) {
     const elementy = await this.kierowca.findElements(By.css(selektor));
     if (!elementy[ktory]) throw new Error(`no element ${selektor} [${ktory}]`);
     const przed = await this.liczbaPobran();
+    await this.doWidoku(elementy[ktory]);
     await elementy[ktory].click();
     await this.poPobraniu(przed);
   }
@@ -270,6 +282,16 @@ class StronaWebKit extends Strona {
     const koniec = Date.now() + 10000;
     while (this.niezapisane(await this.pobrane()).length && Date.now() < koniec) await pauza(50);
     await this.ustawOkno(this.widok[0], this.widok[1]);
+  }
+
+  // A finger's touch in the middle of the element, brought into view first.
+  async dotknij(selektor, ktory = 0) {
+    const elementy = await this.kierowca.findElements(By.css(selektor));
+    if (!elementy[ktory]) throw new Error(`no element ${selektor} [${ktory}]`);
+    await this.doWidoku(elementy[ktory]);
+    const palec = new input.Pointer('palec', input.Pointer.Type.TOUCH);
+    await this.kierowca.actions().insert(palec, palec.move({ origin: elementy[ktory] }), palec.press(), palec.release())
+      .perform();
   }
 
   wpisz(selektor, tekst) { return this.kierowca.findElement(By.css(selektor)).sendKeys(tekst); }

@@ -4,45 +4,11 @@
 // keyboard alone, no sideways scrolling, nothing for axe-core at levels A and
 // AA, and wrong input told beside its field.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import zlib from 'node:zlib';
 import { describe, test } from 'node:test';
 import {
-  dreiecke, komunikat, metodyWpisow, metodyZipa, naruszeniaAxe, przegladarkaPliku, rozpakuj, STRONA, wierszeTabeli,
-  wypelnij, xmlZGgb,
+  dreiecke, komunikat, metodyWpisow, metodyZipa, modulStrony, naruszeniaAxe, przegladarkaPliku, rozpakuj,
+  wierszeTabeli, wypelnij, xmlZGgb,
 } from './pomocnicze.mjs';
-
-// The module of the page, as the page starts it but in Node: no output, no
-// deflate (the calls here need neither), the request in, the answer out.
-async function modulStrony() {
-  const html = fs.readFileSync(STRONA, 'utf8');
-  const base64 = html.match(/<script type="application\/octet-stream" id="modul">([^<]*)<\/script>/)[1];
-  const m = await WebAssembly.compile(zlib.gunzipSync(Buffer.from(base64.trim(), 'base64')));
-  const importy = {};
-  let w = null;
-  for (const imp of WebAssembly.Module.imports(m)) {
-    importy[imp.module] ??= {};
-    importy[imp.module][imp.name] = imp.name === 'fd_write'
-      ? (fd, iovs, ile, zapisane) => {
-        const v = new DataView(w.memory.buffer);
-        let razem = 0;
-        for (let i = 0; i < ile; i++) razem += v.getUint32(iovs + 8 * i + 4, true);
-        v.setUint32(zapisane, razem, true);
-        return 0;
-      }
-      : () => (imp.module === 'dreiecke' ? -1 : 52);
-  }
-  w = (await WebAssembly.instantiate(m, importy)).exports;
-  if (w._initialize) w._initialize();
-  return {
-    wywolaj(nazwa, pola) {
-      const dane = Buffer.from(Object.entries(pola).map(([k, v]) => `${k}=${v}`).join('\n'));
-      new Uint8Array(w.memory.buffer, w.web_wejscie(dane.length), dane.length).set(dane);
-      const status = w[nazwa]();
-      return { status, bajty: new Uint8Array(w.memory.buffer, w.web_wynik(), w.web_dlugosc()).slice() };
-    },
-  };
-}
 
 // Each test on a fresh page; the page must never have shown an error.
 const przegladarka = przegladarkaPliku();
@@ -123,6 +89,14 @@ describe('catalogue', () => {
     { pola: { 'k-ganze': true }, opcje: ['--ganze-hoehen'] },
     { pola: { 'k-bis': 973, 'k-von': 973 }, opcje: ['--von', '973', '--bis', '973'] },
     { pola: { 'k-seite': -7 }, opcje: ['--seite', '-7'] },
+    { pola: { 'k-min-seite': 20, 'k-max-seite': 60, 'k-sortieren': 'seite' }, opcje: ['--min-seite', '20', '--max-seite', '60', '--sortieren', 'seite'] },
+    { pola: { 'k-gleichschenklig': true, 'k-winkel': 'stumpf' }, opcje: ['--gleichschenklig', '--winkel', 'stumpf'] },
+    { pola: { 'k-flaeche': '100-300', 'k-umfang': '-200', 'k-sortieren': 'flaeche' }, opcje: ['--flaeche', '100-300', '--umfang', '-200', '--sortieren', 'flaeche'] },
+    { pola: { 'k-flaeche': '84', 'k-winkel': 'recht' }, opcje: ['--flaeche', '84', '--winkel', 'recht'] },
+    { pola: { 'k-ganzes-hb': true, 'k-ohne-spiegelbilder': true }, opcje: ['--ganzes-hb', '--ohne-spiegelbilder'] },
+    { pola: { 'k-ganzes-hc': true, 'k-umfang': '100-', 'k-sortieren': 'umfang' }, opcje: ['--ganzes-hc', '--umfang', '100-', '--sortieren', 'umfang'] },
+    { pola: { 'k-stufe': 'basis', 'k-bis': 500 }, opcje: ['--stufe', 'basis', '--bis', '500'] },
+    { pola: { 'k-stufe': 'experte', 'k-ohne-spiegelbilder': true }, opcje: ['--stufe', 'experte', '--ohne-spiegelbilder'] },
   ];
   test('filter combinations show exactly the rows of liste', () => naStronie(1280, async (s) => {
     for (const { pola, opcje } of FILTRY) {
@@ -135,6 +109,18 @@ describe('catalogue', () => {
       const liczba = await s.element('#anzahl', (e) => e.textContent);
       assert.match(liczba, new RegExp('^' + oczekiwane.length + ' von 973 '), opcje.join(' '));
     }
+  }));
+
+  // Each option of liste --help under its filters, and the order, has its
+  // control in the catalogue's form, under the option's name (--ganze-hoehen
+  // as "ganze", as the page's fields name it).
+  test('every filter of liste and its sort order have a control', () => naStronie(1280, async (s) => {
+    const hilfe = dreiecke('liste', '--help').wyjscie;
+    const opcje = [...hilfe.slice(hilfe.indexOf('Filter:')).matchAll(/^ {2}--([a-z-]+)/gm)].map((m) => m[1]);
+    assert.ok(opcje.length >= 15, opcje.join(' '));
+    const pola = await s.elementy('#filter-katalog [name]', (e) => e.map((p) => p.name));
+    const brak = [...opcje, 'sortieren'].map((o) => (o === 'ganze-hoehen' ? 'ganze' : o)).filter((o) => !pola.includes(o));
+    assert.deepEqual(brak, []);
   }));
 
   test('a jump chooses the triangle, brings its row into view and focuses its number', () => naStronie(1280, async (s) => {
@@ -318,6 +304,10 @@ describe('wrong input', () => {
     { reiter: 'reiter-konstruktion', formularz: 'trapez', pola: { 't-n': 6, 't-g0': 10, 't-g1': 'x', 't-g2': 4 }, pole: 't-g1', cli: ['trapez', '6', '10', 'x', '4'] },
     { reiter: 'reiter-konstruktion', formularz: 'trapez', pola: { 't-n': 6, 't-g0': '2147483648', 't-g1': 1, 't-g2': 4 }, pole: 't-g0', cli: ['trapez', '6', '2147483648', '1', '4'] },
     { reiter: 'reiter-katalog', formularz: 'filter-katalog', pola: { 'k-von': 50, 'k-bis': 3 }, pole: 'k-bis', cli: ['liste', '--von', '50', '--bis', '3'] },
+    { reiter: 'reiter-katalog', formularz: 'filter-katalog', pola: { 'k-flaeche': '300-100' }, pole: 'k-flaeche', cli: ['liste', '--flaeche', '300-100'] },
+    { reiter: 'reiter-katalog', formularz: 'filter-katalog', pola: { 'k-umfang': 'viel' }, pole: 'k-umfang', cli: ['liste', '--umfang', 'viel'] },
+    { reiter: 'reiter-katalog', formularz: 'filter-katalog', pola: { 'k-min-seite': 40, 'k-max-seite': 30 }, pole: 'k-max-seite', cli: ['liste', '--min-seite', '40', '--max-seite', '30'] },
+    { reiter: 'reiter-katalog', formularz: 'filter-katalog', pola: { 'k-max-seite': 0 }, pole: 'k-max-seite', cli: ['liste', '--max-seite', '0'] },
     // Too few triangles: told under the filter that leaves them, with or without a seed.
     { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-anzahl': 50, 'b-zufall': 1, 'b-ha': 12 }, pole: 'b-ha', cli: ['blatt', '--anzahl', '50', '--zufall', '1', '--ha', '12'] },
     { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-anzahl': 11, 'b-seite': 15 }, pole: 'b-seite', cli: ['blatt', '--anzahl', '11', '--seite', '15'] },

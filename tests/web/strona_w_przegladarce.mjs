@@ -50,6 +50,7 @@ export class Strona {
   //   (f's arguments and result as JSON);
   // kliknij(selektor, ktory = 0): a real click in the middle of the element
   //   (the ktory-th of those matching);
+  // dotknij(selektor, ktory = 0): a finger's tap on the element;
   // wpisz(selektor, tekst): keys typed into the element;
   // klawisz(nazwa): one key pressed where the focus is ('Tab', 'Enter',
   //   'ArrowRight', 'Shift+Tab', ...);

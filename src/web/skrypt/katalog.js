@@ -214,7 +214,7 @@ D.katalog = (function () {
   }
 
   // Chooses triangle nr (a number of the catalogue) and shows it; where it
-  // stands above the table, it is brought into view.
+  // stands above the table, not beside it, it is brought into view.
   function wybierz(nr) {
     var w = wiersz(nr);
     if (!w) return;
@@ -222,9 +222,9 @@ D.katalog = (function () {
     pokazWybrany(w);
     oznacz();
     pokazPare();
-    var obok = getComputedStyle(document.querySelector('.katalogfeld')).display === 'grid';
-    var panel = el('gewaehlt');
-    if (!obok && panel.getBoundingClientRect().top < 0) panel.scrollIntoView({ block: 'start' });
+    if (getComputedStyle(document.querySelector('.katalogfeld')).display !== 'grid') {
+      el('gewaehlt').scrollIntoView({ block: 'start' });
+    }
     D.adres.zapisz();
   }
 
