@@ -3,7 +3,7 @@
 // silniki.mjs), one browser for a test file with a fresh page for each test,
 // and the command line's answers to compare with. A page (see
 // strona_w_przegladarce.mjs) has the same methods in every engine: wykonaj,
-// element, elementy, kliknij, kliknijKazdy, wpisz, wybierz, klawisz, pisz, czekaj,
+// element, elementy, kliknij, kliknijKazdy, dotknij, wpisz, wybierz, klawisz, pisz, rozmiar, czekaj,
 // bledy, zapytania, pobrane, pobierane, zamknij.
 //
 // What each engine can tell:
@@ -152,6 +152,8 @@ export async function modulStrony() {
 // SVG it shows (from its data: address), and its labels' sizes on the screen
 // (each SVG font size times the picture's pixels per viewBox unit).
 export async function obrazy(s, selektor) {
+  // Two frames for a picture still to be drawn again for its place.
+  await s.wykonaj(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   await s.czekaj((sel) => Array.from(document.querySelectorAll(sel)).every((i) => i.complete), selektor);
   return s.elementy(selektor, (lista) => lista.map((img) => {
     const svg = decodeURIComponent(img.getAttribute('src').replace(/^data:image\/svg\+xml;charset=utf-8,/, ''));
@@ -159,10 +161,12 @@ export async function obrazy(s, selektor) {
     const vb = (dok.documentElement.getAttribute('viewBox') || '0 0 0 0').split(/\s+/).map(Number);
     const r = img.getBoundingClientRect();
     // The picture fills the content box, inside any border.
-    const skala = Math.min(img.clientWidth / vb[2], img.clientHeight / vb[3]);
+    const szer = r.width - (img.offsetWidth - img.clientWidth);
+    const wys = r.height - (img.offsetHeight - img.clientHeight);
+    const skala = Math.min(szer / vb[2], wys / vb[3]);
     const pisma = Array.from(dok.querySelectorAll('text'), (t) => Number(t.getAttribute('font-size')) * skala);
     return {
-      szer: img.clientWidth, wys: img.clientHeight, lewo: r.left, prawo: r.right, gora: r.top, dol: r.bottom,
+      szer, wys, lewo: r.left, prawo: r.right, gora: r.top, dol: r.bottom,
       atrybuty: [Number(img.getAttribute('width')), Number(img.getAttribute('height'))], zaladowany: img.naturalWidth > 0, svg, alt: img.alt,
       napisy: pisma.length, najmniejszy: Math.min(...pisma), najwiekszy: Math.max(...pisma),
     };

@@ -140,6 +140,8 @@ class StronaPuppeteer extends Strona {
     await elementy[ktory].click();
   }
 
+  rozmiar(szerokosc, wysokosc) { return this.strona.setViewport({ width: szerokosc, height: wysokosc }); }
+
   async dotknij(selektor, ktory = 0) {
     const elementy = await this.strona.$$(selektor);
     if (!elementy[ktory]) throw new Error(`no element ${selektor} [${ktory}]`);

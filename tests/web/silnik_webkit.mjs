@@ -252,6 +252,8 @@ class StronaWebKit extends Strona {
     return w.w;
   }
 
+  rozmiar(szerokosc, wysokosc) { return this.ustawOkno(szerokosc, wysokosc); }
+
   // WebKit's driver scrolls an element only just into view, where a sticky
   // table header may cover it: one not clickable where it is comes to the
   // middle of the view first, as puppeteer brings it.

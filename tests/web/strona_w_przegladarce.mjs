@@ -55,6 +55,7 @@ export class Strona {
   // klawisz(nazwa): one key pressed where the focus is ('Tab', 'Enter',
   //   'ArrowRight', 'Shift+Tab', ...);
   // pisz(tekst): keys typed where the focus is;
+  // rozmiar(szerokosc, wysokosc): the view resized;
   // zamknij();
   // bledySilnika(), zapytaniaSilnika(): what the engine's driver reported.
   bledySilnika() { return []; }

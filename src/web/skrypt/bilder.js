@@ -10,13 +10,15 @@ D.bilder = (function () {
   var obserwator = typeof ResizeObserver === 'function' ? new ResizeObserver(zmiana) : null;
   var pelny = null;            // the picture on the whole screen
 
-  // The module's SVG as an image of the given width, its height from the
-  // SVG's own proportions, so that its place is kept before it is drawn.
+  // The module's SVG as an image of the given width, in the proportions of
+  // its viewBox (not those of its size in millimetres, rounded to tenths), so
+  // that the width alone sets the scale; its place is kept before it is drawn.
   function obraz(svg, szerokosc, opis) {
     var img = document.createElement('img');
     var pole = /viewBox="[^"]*?(\S+) (\S+)"/.exec(svg);
     img.width = szerokosc;
-    img.height = pole ? Math.round(szerokosc * Number(pole[2]) / Number(pole[1])) : szerokosc;
+    img.height = pole ? Math.ceil(szerokosc * Number(pole[2]) / Number(pole[1])) : szerokosc;
+    if (pole) img.style.aspectRatio = pole[1] + ' / ' + pole[2];
     img.alt = opis;
     img.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);
     return img;
@@ -26,7 +28,8 @@ D.bilder = (function () {
 
   function narysuj(figura) {
     var w = wpisy.get(figura);
-    var szer = Math.floor(figura.clientWidth);
+    // Never wider than its place: the labels stay at least SCHRIFT high.
+    var szer = Math.floor(figura.getBoundingClientRect().width);
     // A hidden tab has no width: drawn once it is shown.
     if (!w || szer === 0 || szer === w.szerokosc) return;
     w.szerokosc = szer;
@@ -38,10 +41,14 @@ D.bilder = (function () {
     else if (stary) stary.remove();
   }
 
+  // Drawn in the next frame: a new picture changes its place's height, which
+  // must not be noticed again within the same frame.
   function zmiana(wpisyObserwatora) {
     wpisyObserwatora.forEach(function (e) {
-      if (e.target.id === 'vollbild-bild') narysujPelny();
-      else narysuj(e.target);
+      requestAnimationFrame(function () {
+        if (e.target.id === 'vollbild-bild') narysujPelny();
+        else narysuj(e.target);
+      });
     });
   }
 
@@ -66,8 +73,9 @@ D.bilder = (function () {
   function narysujPelny() {
     if (!pelny) return;
     var pole = document.getElementById('vollbild-bild');
-    var szer = Math.floor(pole.clientWidth);
-    var wys = Math.floor(pole.clientHeight);
+    var r = pole.getBoundingClientRect();
+    var szer = Math.floor(r.width);
+    var wys = Math.floor(r.height);
     if (szer === 0 || wys === 0 || (szer === pelny.szer && wys === pelny.wys)) return;
     pelny.szer = szer;
     pelny.wys = wys;
@@ -78,36 +86,55 @@ D.bilder = (function () {
     if (svg) pole.appendChild(obraz(svg, szer, pelny.wpis.opis));
   }
 
+  // The rest of the page, shut while the picture fills the screen.
+  function reszta() { return document.querySelectorAll('body > :not(dialog):not(script)'); }
+
+  // The picture in a dialog over the whole window, and on the whole screen
+  // where the browser grants it (a modal dialog cannot be put there, so the
+  // dialog is opened plainly and the page behind it shut by hand).
   function otworzPelny(figura, przycisk) {
     var okno = document.getElementById('vollbild');
     pelny = { wpis: wpisy.get(figura), przycisk: przycisk, szer: 0, wys: 0, ekran: false };
     document.getElementById('vollbild-titel').textContent = pelny.wpis.tytul;
-    okno.showModal();
+    okno.show();
+    Array.prototype.forEach.call(reszta(), function (e) { e.inert = true; });
     narysujPelny();
-    // The browser's full screen where it grants it; the window filled otherwise.
-    var d = document.documentElement;
-    if (d.requestFullscreen) {
-      var prosba = d.requestFullscreen();
+    if (okno.requestFullscreen) {
+      var prosba = okno.requestFullscreen();
       if (prosba && prosba.then) prosba.then(function () { if (pelny) pelny.ekran = true; }, function () {});
     }
     document.getElementById('vollbild-zu').focus();
   }
 
-  function zamknietyPelny() {
-    var przycisk = pelny && pelny.przycisk;
+  // Closes the picture, and puts the page back at once (the dialog's close
+  // event comes a task later).
+  function zamknijPelny() {
+    var okno = document.getElementById('vollbild');
+    if (okno.open) okno.close();
+    if (!pelny) return;
+    var przycisk = pelny.przycisk;
     pelny = null;
     document.getElementById('vollbild-bild').textContent = '';
-    if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(function () {});
-    if (przycisk && przycisk.isConnected) przycisk.focus();
+    Array.prototype.forEach.call(reszta(), function (e) { e.inert = false; });
+    // Back to its button, also once the browser has left its full screen.
+    var wroc = function () { if (przycisk && przycisk.isConnected) przycisk.focus(); };
+    wroc();
+    if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().then(wroc, wroc);
   }
 
   function start() {
     var okno = document.getElementById('vollbild');
-    document.getElementById('vollbild-zu').addEventListener('click', function () { okno.close(); });
-    okno.addEventListener('close', zamknietyPelny);
-    // Leaving the browser's full screen (Esc) closes the picture too.
+    document.getElementById('vollbild-zu').addEventListener('click', zamknijPelny);
+    okno.addEventListener('keydown', function (ev) {
+      if (ev.key === 'Escape') {
+        ev.preventDefault();
+        zamknijPelny();
+      }
+    });
+    okno.addEventListener('close', zamknijPelny);
+    // Leaving the browser's full screen (its own Esc) closes the picture too.
     document.addEventListener('fullscreenchange', function () {
-      if (!document.fullscreenElement && pelny && pelny.ekran && okno.open) okno.close();
+      if (!document.fullscreenElement && pelny && pelny.ekran) zamknijPelny();
     });
     if (obserwator) obserwator.observe(document.getElementById('vollbild-bild'));
   }
