@@ -149,7 +149,8 @@ export async function uruchom() {
         for (const n of fs.readdirSync(pobrane)) fs.rmSync(path.join(pobrane, n), { recursive: true, force: true });
 
         await kierowca.switchTo().newWindow('window');
-        const s = new StronaWebKit(pathToFileURL(kopia).href, kierowca, pierwszeOkno);
+        // The address's fragment stays with the copy.
+        const s = new StronaWebKit(pathToFileURL(kopia).href + new URL(adres).hash, kierowca, pierwszeOkno);
         s.prawdziwePobrane = () => plikiFolderu(pobrane);
         try {
           await kierowca.manage().window().setRect({ x: SRODEK[0], y: SRODEK[1], width: szerokosc, height: wysokosc });
