@@ -47,7 +47,8 @@ describe('the address', () => {
         'b-punkte': true, 'b-von': 100,
       });
       await s.kliknij('#blatt-form button[type=submit]');
-      adres = await s.wykonaj(() => location.href);
+      // The page's own address with the fragment (WebKit shows a copy of the page).
+      adres = ADRES + await s.wykonaj(() => location.hash);
       przed = { pola: await pola(s), widok: await widok(s) };
     });
     assert.match(adres, /#reiter=blatt&/);
@@ -60,7 +61,6 @@ describe('the address', () => {
     await naStronie(1280, async (s) => {
       assert.deepEqual(await pola(s), przed.pola);
       assert.deepEqual(await widok(s), przed.widok);
-      // (WebKit opens a copy of the page elsewhere: the fragment is what counts.)
       assert.equal(await s.wykonaj(() => location.hash), new URL(adres).hash);
       await s.kliknij('#b-laden');
       const [plik] = await s.pobierane(1);
