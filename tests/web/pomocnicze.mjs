@@ -44,10 +44,12 @@ export const ADRES = pathToFileURL(STRONA).href;
 const require = createRequire(import.meta.url);
 const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
-// The browser of this run's engine.
-export async function uruchomPrzegladarke(silnik = SILNIK) {
+// The browser of this run's engine; { bezSkryptow: true }: one that runs no
+// script of a page (as with JavaScript switched off), whose pages the tests
+// still read through the driver, without the layer.
+export async function uruchomPrzegladarke(silnik = SILNIK, opcje = {}) {
   const { uruchom } = await import(silnik === 'webkit' ? './silnik_webkit.mjs' : './silnik_puppeteer.mjs');
-  return uruchom(silnik);
+  return uruchom(silnik, opcje);
 }
 
 // The page in a new page of the browser at the given view: przedSkryptem

@@ -100,7 +100,7 @@ async function uruchomSterownik(procesy, srodowisko) {
 }
 
 // The browser: as silnik_puppeteer.mjs's.
-export async function uruchom() {
+export async function uruchom(silnik, { bezSkryptow = false } = {}) {
   // Xvfb and the driver, each in a process group of its own with what it
   // started (MiniBrowser and WebKit's processes): ended as groups, and waited
   // for, so that none is left running or writing into the folder after it
@@ -131,7 +131,10 @@ export async function uruchom() {
     const sterownik = await uruchomSterownik(procesy, srodowisko);
     const kierowca = await new Builder().usingServer(sterownik.adres).withCapabilities({
       browserName: 'MiniBrowser',
-      'webkitgtk:browserOptions': { binary: programy('webkit').minibrowser, args: ['--automation'] },
+      'webkitgtk:browserOptions': {
+        binary: programy('webkit').minibrowser,
+        args: ['--automation', ...(bezSkryptow ? ['--enable-javascript=false'] : [])],
+      },
     }).build().catch((e) => { throw new Error(e.message + '\n' + sterownik.wyjscie()); });
     await kierowca.manage().setTimeouts({ script: 120000 });
     const pierwszeOkno = await kierowca.getWindowHandle();
