@@ -217,6 +217,22 @@ export async function wypelnij(s, formularz, pola) {
   }
 }
 
+// Tab (or Shift+Tab) until the element matching the selector has the focus;
+// every stop on the way must show its focus.
+export async function tabulatorDo(s, selektor, klawisz = 'Tab') {
+  for (let i = 0; i < 60; i++) {
+    await s.klawisz(klawisz);
+    const stan = await s.wykonaj((sel) => {
+      const e = document.activeElement;
+      const st = getComputedStyle(e);
+      return { cel: e.matches(sel), widac: st.outlineStyle !== 'none' && parseFloat(st.outlineWidth) >= 2 };
+    }, selektor);
+    assert.ok(stan.widac, 'focus not visible on the way to ' + selektor);
+    if (stan.cel) return;
+  }
+  assert.fail(`not reached by ${klawisz}: ${selektor}`);
+}
+
 // The catalogue table as shown: one array of cell texts per row.
 export function wierszeTabeli(s) {
   return s.elementy('#liste tbody tr', (tr) => tr.map((w) => Array.from(w.cells, (c) => c.textContent)));

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import {
   dreiecke, komunikat, metodyWpisow, metodyZipa, modulStrony, naruszeniaAxe, przegladarkaPliku, rozpakuj,
-  wierszeTabeli, wypelnij, xmlZGgb,
+  tabulatorDo, wierszeTabeli, wypelnij, xmlZGgb,
 } from './pomocnicze.mjs';
 
 // Each test on a fresh page; the page must never have shown an error.
@@ -362,27 +362,13 @@ describe('wrong input', () => {
 
 describe('keyboard, layout and accessibility', () => {
   test('by keyboard alone to a worksheet download, with a visible focus on the way', () => naStronie(1280, async (s) => {
-    // Tab until the element is focused; every stop must show its focus.
-    async function tabDo(selektor) {
-      for (let i = 0; i < 60; i++) {
-        await s.klawisz('Tab');
-        const stan = await s.wykonaj((sel) => {
-          const e = document.activeElement;
-          const st = getComputedStyle(e);
-          return { cel: e.matches(sel), widac: st.outlineStyle !== 'none' && parseFloat(st.outlineWidth) >= 2 };
-        }, selektor);
-        assert.ok(stan.widac, 'focus not visible on the way to ' + selektor);
-        if (stan.cel) return;
-      }
-      assert.fail('not reached by Tab: ' + selektor);
-    }
-    await tabDo('#reiter-katalog');
+    await tabulatorDo(s, '#reiter-katalog');
     await s.klawisz('ArrowRight');
     await s.klawisz('ArrowRight');
     assert.equal(await s.element('#blatt', (e) => e.hidden), false);
-    await tabDo('#b-nummern');
+    await tabulatorDo(s, '#b-nummern');
     await s.pisz('6 38 120');
-    await tabDo('#b-laden');
+    await tabulatorDo(s, '#b-laden');
     await s.klawisz('Enter');
     const [plik] = await s.pobierane(1);
     assert.deepEqual(plik.bajty, dreiecke('blatt', '6', '38', '120').pliki['arbeitsblatt.html']);
@@ -405,6 +391,12 @@ describe('keyboard, layout and accessibility', () => {
   test('axe-core finds nothing at A and AA on any tab', () => naStronie(1280, async (s) => {
     for (const reiter of ['reiter-katalog', 'reiter-konstruktion', 'reiter-blatt']) {
       await s.kliknij('#' + reiter);
+      // The filters open and a triangle chosen, with what it shows.
+      if (reiter === 'reiter-katalog') {
+        await s.kliknij('#k-filter summary');
+        await s.kliknij('#d38 th button');
+        await s.kliknij('#g-dreieck-1');
+      }
       if (reiter === 'reiter-konstruktion') await s.kliknij('#paar button[type=submit]');
       if (reiter === 'reiter-blatt') {
         await wypelnij(s, 'blatt-form', { 'b-gruppen': 9 });

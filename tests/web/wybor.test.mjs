@@ -6,7 +6,7 @@
 // files.
 import assert from 'node:assert/strict';
 import { before, describe, test } from 'node:test';
-import { dreiecke, modulStrony, obrazy, pomin, przegladarkaPliku, wypelnij } from './pomocnicze.mjs';
+import { dreiecke, modulStrony, obrazy, pomin, przegladarkaPliku, tabulatorDo, wypelnij } from './pomocnicze.mjs';
 
 const { naStronie } = przegladarkaPliku();
 let modul;
@@ -117,6 +117,30 @@ describe('choosing by looking', () => {
 });
 
 describe('what the chosen triangle is for', () => {
+  test('by keyboard alone: chosen, taken as Dreieck 1, seen on the whole screen, its pair\'s file downloaded', () =>
+    naStronie(1280, async (s) => {
+      await tabulatorDo(s, '#d1 button');
+      await s.klawisz('ArrowDown');
+      await s.klawisz('Enter');
+      await sprawdzWybrany(s, 2);
+      await tabulatorDo(s, '#g-dreieck-1', 'Shift+Tab');
+      await s.klawisz('Enter');
+      assert.equal(await s.element('#p-n', (e) => e.value), '2');
+      await tabulatorDo(s, '#g-bild .vollbild-auf', 'Shift+Tab');
+      await s.klawisz('Enter');
+      await s.czekaj(() => document.getElementById('vollbild').open && document.activeElement.id === 'vollbild-zu');
+      await s.klawisz('Escape');
+      await s.czekaj(() => !document.getElementById('vollbild').open);
+      assert.equal(await s.element('#g-bild .vollbild-auf', (e) => e === document.activeElement), true);
+      await tabulatorDo(s, '#g-paar');
+      await s.klawisz('Enter');
+      await tabulatorDo(s, '#dateien button.datei');
+      await s.klawisz('Enter');
+      const [plik] = await s.pobierane(1);
+      assert.equal(plik.nazwa, 'dreieck_2_38.zir');
+      assert.deepEqual(plik.bajty, dreiecke('paar', '2', '38').pliki['dreieck_2_38.zir']);
+    }));
+
   test('als Dreieck 1 / 2 wählen: the pair, made at once, with the command line\'s files', () => naStronie(1280, async (s) => {
     await s.kliknij('#d120 th button');
     await s.kliknij('#g-dreieck-1');
