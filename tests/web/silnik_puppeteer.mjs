@@ -105,6 +105,7 @@ class StronaPuppeteer extends Strona {
       this.prawdziwePobrane = () => plikiFolderu(folderFirefoxa);
     } else {
       await this.zapisyChromium(przegladarka);
+      this.sesjaStrony = await strona.createCDPSession();
     }
     await strona.goto(this.adres);
   }
@@ -142,6 +143,16 @@ class StronaPuppeteer extends Strona {
   }
 
   rozmiar(szerokosc, wysokosc) { return this.strona.setViewport({ width: szerokosc, height: wysokosc }); }
+
+  async przeladuj() { await this.strona.reload(); }
+
+  // What keeps chromium from installing the page (its error ids), as its
+  // DevTools protocol tells; null in Firefox, which installs no web app.
+  async bledyInstalacji() {
+    if (!this.sesjaStrony) return null;
+    const { installabilityErrors } = await this.sesjaStrony.send('Page.getInstallabilityErrors');
+    return installabilityErrors.map((e) => e.errorId);
+  }
 
   async dotknij(selektor, ktory = 0) {
     const elementy = await this.strona.$$(selektor);

@@ -143,22 +143,28 @@ export async function uruchom(silnik, { bezSkryptow = false } = {}) {
       silnik: 'webkit',
       wersja: async () => 'WebKitGTK ' + (await kierowca.getCapabilities()).get('browserVersion'),
       async otworz(adres, { szerokosc, wysokosc, skrypt }) {
-        // The copy of the page with the layer first, in a folder of its own
-        // (an address is never reused, so no cache can answer for it).
-        const plik = fileURLToPath(adres);
-        const kopia = path.join(folder, 'strony', String(++kopie), path.basename(plik));
-        fs.mkdirSync(path.dirname(kopia), { recursive: true });
-        fs.writeFileSync(kopia, zeSkryptem(fs.readFileSync(plik, 'utf8'), skrypt));
+        // A file: the copy of the page with the layer first, in a folder of
+        // its own (an address is never reused, so no cache can answer for
+        // it), the address's fragment kept. A page from a server is opened
+        // as it is, and the layer put in once it has loaded: what happened
+        // before is not recorded there.
+        let doStrony = adres;
+        if (new URL(adres).protocol === 'file:') {
+          const plik = fileURLToPath(adres);
+          const kopia = path.join(folder, 'strony', String(++kopie), path.basename(plik));
+          fs.mkdirSync(path.dirname(kopia), { recursive: true });
+          fs.writeFileSync(kopia, zeSkryptem(fs.readFileSync(plik, 'utf8'), skrypt));
+          doStrony = pathToFileURL(kopia).href + new URL(adres).hash;
+        }
         for (const n of fs.readdirSync(pobrane)) fs.rmSync(path.join(pobrane, n), { recursive: true, force: true });
 
         await kierowca.switchTo().newWindow('window');
-        // The address's fragment stays with the copy.
-        const s = new StronaWebKit(pathToFileURL(kopia).href + new URL(adres).hash, kierowca, pierwszeOkno);
+        const s = new StronaWebKit(doStrony, kierowca, pierwszeOkno, doStrony === adres ? skrypt : null);
         s.prawdziwePobrane = () => plikiFolderu(pobrane);
         try {
           await kierowca.manage().window().setRect({ x: SRODEK[0], y: SRODEK[1], width: szerokosc, height: wysokosc });
           await s.ustawOkno(szerokosc, wysokosc);
-          await kierowca.get(s.adres);
+          await s.zaladuj();
         } catch (e) {
           await s.zamknij();
           throw e;
@@ -205,11 +211,20 @@ function klawiszWebDrivera(nazwa) {
 }
 
 class StronaWebKit extends Strona {
-  constructor(adres, kierowca, pierwszeOkno) {
+  // skryptPotem: the layer to put into a page from a server once it has loaded.
+  constructor(adres, kierowca, pierwszeOkno, skryptPotem) {
     super(adres);
     this.kierowca = kierowca;
     this.pierwszeOkno = pierwszeOkno;
+    this.skryptPotem = skryptPotem;
   }
+
+  async zaladuj() {
+    await this.kierowca.get(this.adres);
+    if (this.skryptPotem) await this.kierowca.executeScript(this.skryptPotem);
+  }
+
+  przeladuj() { return this.zaladuj(); }
 
   // The window sized so that the page's view is szerokosc × wysokosc: the
   // tool bar takes some of its height, and the view follows a new size a

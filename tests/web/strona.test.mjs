@@ -20,6 +20,8 @@ const jakoKomorki = (json) => JSON.parse(json).map((w) => KOLUMNY.map((k) => Str
 describe('loading', () => {
   test('from file:// with no request but the page itself and no error', () => naStronie(1280, async (s) => {
     assert.deepEqual(await s.zapytania(), [s.adres]);
+    // Nothing of the installation where the page is no server's.
+    assert.equal(await s.wykonaj(() => document.querySelector('link[rel=manifest]')), null);
     assert.equal(await s.element('#anzahl', (e) => e.textContent), '973 von 973 Dreiecken');
   }));
 

@@ -56,10 +56,13 @@ export class Strona {
   //   'ArrowRight', 'Shift+Tab', ...);
   // pisz(tekst): keys typed where the focus is;
   // rozmiar(szerokosc, wysokosc): the view resized;
+  // przeladuj(): the page loaded again from its address;
   // zamknij();
   // bledySilnika(), zapytaniaSilnika(): what the engine's driver reported.
   bledySilnika() { return []; }
   zapytaniaSilnika() { return []; }
+  // What keeps the browser from installing the page, where the engine tells.
+  bledyInstalacji() { return null; }
 
   // f(element, ...argumenty) for the first element matching the selector.
   element(selektor, f, ...argumenty) {
