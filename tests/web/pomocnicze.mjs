@@ -27,7 +27,6 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
@@ -35,6 +34,7 @@ import zlib from 'node:zlib';
 import { after, before } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { SILNIK } from './silniki.mjs';
+export { serwujFolder } from './serwer.mjs';
 import { warstwaStrony } from './warstwa_strony.mjs';
 
 export { SILNIK };
@@ -89,38 +89,6 @@ export function przegladarkaPliku() {
     },
   };
   return p;
-}
-
-// A folder served from the loopback, as a school server serves the page's
-// folder: adres(name) of a file, the paths asked for so far, wylacz() to
-// answer nothing any more (as with the network gone), zamknij().
-const TYPY = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml' };
-export async function serwujFolder(folder) {
-  const zapytania = [];
-  const serwer = http.createServer((z, o) => {
-    const sciezka = decodeURIComponent(new URL(z.url, 'http://x').pathname);
-    zapytania.push(sciezka);
-    const plik = path.join(folder, path.basename(sciezka));
-    if (path.dirname(sciezka) !== '/' || !fs.existsSync(plik) || !TYPY[path.extname(plik)]) {
-      o.writeHead(404);
-      o.end();
-      return;
-    }
-    const tresc = fs.readFileSync(plik);
-    o.writeHead(200, { 'Content-Type': TYPY[path.extname(plik)], 'Content-Length': tresc.length, 'Cache-Control': 'no-cache' });
-    o.end(tresc);
-  });
-  await new Promise((r) => serwer.listen(0, '127.0.0.1', r));
-  const zamknij = () => new Promise((r) => {
-    serwer.closeAllConnections();
-    serwer.close(() => r());
-  });
-  return {
-    adres: (nazwa) => `http://127.0.0.1:${serwer.address().port}/${nazwa}`,
-    zapytania,
-    wylacz: zamknij,
-    zamknij: () => (serwer.listening ? zamknij() : Promise.resolve()),
-  };
 }
 
 // The option of a test that one engine cannot run, with the reason, as

@@ -77,7 +77,7 @@ D.adres = (function () {
         });
       }
     });
-    form.addEventListener('input', zapisz);
+    form.addEventListener('input', zapiszPotem);
     form.addEventListener('change', zapisz);
     form.addEventListener('reset', function () { setTimeout(zapisz, 0); });
   }
@@ -109,12 +109,28 @@ D.adres = (function () {
   }
 
   // The address follows the page without a new history entry per change.
+  // Browsers refuse too many changes in a short time: while typing the
+  // address follows a moment later, and a refused change is tried again.
+  var czeka = null;
+
   function zapisz() {
+    clearTimeout(czeka);
+    czeka = null;
     if (wczytywanie) return;
     var f = fragment();
     var bez = location.href.split('#')[0];
     var nowy = f ? bez + '#' + f : bez;
-    if (nowy !== location.href) history.replaceState(history.state, '', nowy);
+    if (nowy === location.href) return;
+    try {
+      history.replaceState(history.state, '', nowy);
+    } catch (e) {
+      czeka = setTimeout(zapisz, 2000);
+    }
+  }
+
+  function zapiszPotem() {
+    clearTimeout(czeka);
+    czeka = setTimeout(zapisz, 300);
   }
 
   // The fragment's entries, in a Map; throws zly.
