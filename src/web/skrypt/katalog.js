@@ -228,6 +228,15 @@ D.katalog = (function () {
     D.adres.zapisz();
   }
 
+  // Scrolls the table alone (not the page) to the row of nr, where it is.
+  function wTabeli(nr) {
+    var przycisk = przyciskWiersza(nr);
+    if (!przycisk) return;
+    var tr = przycisk.closest('tr');
+    var tabela = tbody.closest('.tabelle');
+    tabela.scrollTop = tr.offsetTop - (tabela.clientHeight - tr.offsetHeight) / 2;
+  }
+
   // --- what can be done with it ---
 
   function pokazPare() {
@@ -272,10 +281,15 @@ D.katalog = (function () {
       if (!odp.ok) throw D.adres.zly('Dreieck „' + v + '“: ' + odp.bledy.nr);
       return Number(M.naTekst(odp.bajty));
     }, function (nr) {
-      // The filters are in their fields already: the list first, then the choice.
+      // The filters are in their fields already: the list first, then the
+      // choice, its row in the middle of the table once the list is in.
       filtruj(filtr, true, true);
-      if (nr) wybierz(nr);
-      else bezWyboru();
+      if (nr) {
+        wybierz(nr);
+        poLiscie(function () { wTabeli(nr); });
+      } else {
+        bezWyboru();
+      }
     });
   }
 
