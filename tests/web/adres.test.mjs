@@ -23,6 +23,7 @@ function widok(s) {
     karty: Array.from(document.querySelectorAll('#dateien li h4'), (h) => h.textContent),
     vorschau: document.getElementById('vorschau').getAttribute('srcdoc'),
     hinweis: document.getElementById('hinweis-adresse').hidden ? null : document.getElementById('hinweis-adresse').textContent,
+    paar: document.getElementById('g-paar-text').textContent,
   }));
 }
 
@@ -76,6 +77,7 @@ describe('the address', () => {
     await s.czekaj(() => document.querySelectorAll('#dateien button.datei').length === 3);
     assert.deepEqual(await widok(s), {
       reiter: 'reiter-konstruktion', wybrany: null, karty: ['dreieck_7_8'], vorschau: null, hinweis: null,
+      paar: 'Paar: Dreieck 1 = 7, Dreieck 2 = 8',
     });
     const cli = dreiecke('--svg', '--ggb', 'paar', '7', '8');
     await s.kliknijKazdy('#dateien button.datei');

@@ -71,10 +71,12 @@ D.adres = (function () {
         if (powod) throw zly(powod);
         return stan;
       },
+      // The fields put back tell the form's listeners, as typing would.
       ustaw: function (stan) {
         polaFormularza(form).forEach(function (el) {
           nadaj(el, stan && el.id in stan ? stan[el.id] : domyslna(el));
         });
+        form.dispatchEvent(new Event('input'));
       }
     });
     form.addEventListener('input', zapiszPotem);
