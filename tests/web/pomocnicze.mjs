@@ -38,7 +38,7 @@ export { serwujFolder } from './serwer.mjs';
 import { warstwaStrony } from './warstwa_strony.mjs';
 
 export { SILNIK };
-export const STRONA = path.resolve(process.env.DREIECKE_STRONA || 'build/web/dreiecke.html');
+export const STRONA = path.resolve(process.env.DREIECKE_STRONA || 'build/web/strona/dreiecke.html');
 export const PROGRAM = path.resolve(process.env.DREIECKE_PROGRAM || 'build/zwykly/dreiecke');
 export const ADRES = pathToFileURL(STRONA).href;
 

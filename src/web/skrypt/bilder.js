@@ -45,10 +45,10 @@ D.bilder = (function () {
   // must not be noticed again within the same frame.
   function zmiana(wpisyObserwatora) {
     wpisyObserwatora.forEach(function (e) {
-      requestAnimationFrame(function () {
+      requestAnimationFrame(D.formularze.bezpiecznie(function () {
         if (e.target.id === 'vollbild-bild') narysujPelny();
         else narysuj(e.target);
-      });
+      }));
     });
   }
 
@@ -139,5 +139,5 @@ D.bilder = (function () {
     if (obserwator) obserwator.observe(document.getElementById('vollbild-bild'));
   }
 
-  return { start: start, pokaz: pokaz, SCHRIFT: SCHRIFT };
+  return { start: start, pokaz: pokaz };
 })();
