@@ -91,7 +91,15 @@ describe('the whole screen', () => {
   // view, with labels larger than on the page; axe-core finds nothing.
   async function pelny(s, przycisk) {
     await s.kliknij(przycisk);
-    await s.czekaj(() => document.getElementById('vollbild').open && document.querySelector('#vollbild-bild img')?.complete);
+    // Drawn for the box as it is once the browser's full screen, where it
+    // grants it, has settled.
+    await s.czekaj(() => {
+      const img = document.querySelector('#vollbild-bild img');
+      const szer = Math.floor(document.getElementById('vollbild-bild').getBoundingClientRect().width);
+      return !document.getElementById('vollbild').hidden && img?.complete && Number(img.getAttribute('width')) === szer;
+    });
+    // Each engine here grants its full screen to the picture's element.
+    assert.equal(await s.wykonaj(() => document.fullscreenElement?.id ?? null), 'vollbild');
     const [o] = await obrazy(s, '#vollbild-bild img');
     const pole = await s.element('#vollbild-bild', (e) => {
       const r = e.getBoundingClientRect();
@@ -106,7 +114,7 @@ describe('the whole screen', () => {
   }
 
   async function zamkniety(s, przycisk) {
-    await s.czekaj(() => !document.getElementById('vollbild').open && !document.fullscreenElement);
+    await s.czekaj(() => document.getElementById('vollbild').hidden && !document.fullscreenElement);
     assert.equal(await s.element(przycisk, (e) => e === document.activeElement), true, 'focus not back on ' + przycisk + ' but on ' + await s.wykonaj(() => document.activeElement.outerHTML.slice(0, 120)));
   }
 

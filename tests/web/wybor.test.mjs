@@ -128,9 +128,9 @@ describe('what the chosen triangle is for', () => {
       assert.equal(await s.element('#p-n', (e) => e.value), '2');
       await tabulatorDo(s, '#g-bild .vollbild-auf', 'Shift+Tab');
       await s.klawisz('Enter');
-      await s.czekaj(() => document.getElementById('vollbild').open && document.activeElement.id === 'vollbild-zu');
+      await s.czekaj(() => !document.getElementById('vollbild').hidden && document.activeElement.id === 'vollbild-zu');
       await s.klawisz('Escape');
-      await s.czekaj(() => !document.getElementById('vollbild').open);
+      await s.czekaj(() => document.getElementById('vollbild').hidden);
       assert.equal(await s.element('#g-bild .vollbild-auf', (e) => e === document.activeElement), true);
       await tabulatorDo(s, '#g-paar');
       await s.klawisz('Enter');

@@ -87,16 +87,16 @@ D.bilder = (function () {
   }
 
   // The rest of the page, shut while the picture fills the screen.
-  function reszta() { return document.querySelectorAll('body > :not(dialog):not(script)'); }
+  function reszta() { return document.querySelectorAll('body > :not(#vollbild):not(script)'); }
 
-  // The picture in a dialog over the whole window, and on the whole screen
-  // where the browser grants it (a modal dialog cannot be put there, so the
-  // dialog is opened plainly and the page behind it shut by hand).
+  // The picture over the whole window, and on the whole screen where the
+  // browser grants it (no browser puts a <dialog> there, so it is a plain
+  // element, and the page behind it is shut by hand).
   function otworzPelny(figura, przycisk) {
     var okno = document.getElementById('vollbild');
     pelny = { wpis: wpisy.get(figura), przycisk: przycisk, szer: 0, wys: 0, ekran: false };
     document.getElementById('vollbild-titel').textContent = pelny.wpis.tytul;
-    okno.show();
+    okno.hidden = false;
     Array.prototype.forEach.call(reszta(), function (e) { e.inert = true; });
     narysujPelny();
     if (okno.requestFullscreen) {
@@ -106,14 +106,11 @@ D.bilder = (function () {
     document.getElementById('vollbild-zu').focus();
   }
 
-  // Closes the picture, and puts the page back at once (the dialog's close
-  // event comes a task later).
   function zamknijPelny() {
-    var okno = document.getElementById('vollbild');
-    if (okno.open) okno.close();
     if (!pelny) return;
     var przycisk = pelny.przycisk;
     pelny = null;
+    document.getElementById('vollbild').hidden = true;
     document.getElementById('vollbild-bild').textContent = '';
     Array.prototype.forEach.call(reszta(), function (e) { e.inert = false; });
     // Back to its button, also once the browser has left its full screen.
@@ -131,7 +128,6 @@ D.bilder = (function () {
         zamknijPelny();
       }
     });
-    okno.addEventListener('close', zamknijPelny);
     // Leaving the browser's full screen (its own Esc) closes the picture too.
     document.addEventListener('fullscreenchange', function () {
       if (!document.fullscreenElement && pelny && pelny.ekran) zamknijPelny();
