@@ -3,8 +3,9 @@
 // silniki.mjs), one browser for a test file with a fresh page for each test,
 // and the command line's answers to compare with. A page (see
 // strona_w_przegladarce.mjs) has the same methods in every engine: wykonaj,
-// element, elementy, kliknij, kliknijKazdy, dotknij, wpisz, wybierz, klawisz, pisz, rozmiar, czekaj,
-// bledy, zapytania, pobrane, pobierane, zamknij.
+// element, elementy, kliknij, kliknijKazdy, dotknij, wpisz, wybierz, klawisz,
+// pisz, rozmiar, przeladuj, czekaj, bledy, zapytania, pobrane, pobierane,
+// bledyInstalacji, zamknij.
 //
 // What each engine can tell:
 // - downloads: in each, the bytes of every file the page hands out through
@@ -23,7 +24,13 @@
 //   chromium's and Firefox's drivers report them, in WebKit as the layer in
 //   the page records them (console.error, uncaught errors and rejections).
 // - the script before the page's own: put in by the driver in chromium and
-//   Firefox; in WebKit a copy of the page with that script first is opened.
+//   Firefox; in WebKit a copy of the page with that script first is opened,
+//   and a page from a server (the installation's test) gets it once loaded.
+// - a finger's tap: in chromium and WebKit; headless Firefox sends no touch.
+// - what keeps the browser from installing the page: chromium alone, through
+//   its DevTools protocol (the others tell nothing: bledyInstalacji() null).
+// - layout shifts as a number: chromium alone; in each, the boxes a test
+//   compares.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';

@@ -8,8 +8,9 @@
 // layer records console errors and exceptions too. Requests are known only
 // as the resources the page recorded as loaded; anything the page would load
 // from beside its file is missing beside the copy and fails to load, an
-// error. Downloads are really saved: MiniBrowser puts them into the folder
-// that the home names as its download folder.
+// error. A page from a server is opened as it is, the layer put in once it
+// has loaded. Downloads are really saved: MiniBrowser puts them into the
+// folder that the home names as its download folder.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
