@@ -1,8 +1,10 @@
 // The catalogue's first drawing, shared by the page's benchmarks: the time
 // from navigation until the page's list is on the screen (the page marks it
-// "dreiecke-liste"), and the same for its floor, a plain static page of the
-// same 973 rows marked the same way. Medians of several runs, each in a new
-// tab of a headless chromium.
+// "dreiecke-liste" once the rows of the table's first screen are drawn; the
+// rest follow in slices, and "dreiecke-liste-ganz" marks the whole list in),
+// and the same for its floor, a plain static page of the same 973 rows marked
+// the same way. Medians of several runs, each in a new tab of a headless
+// chromium.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -24,27 +26,36 @@ export function stronaStatyczna(program, folder) {
   return plik;
 }
 
-// Milliseconds from navigation start to the mark of the drawn list.
+// Milliseconds from navigation start to the mark of the drawn list, and to
+// that of the whole list where the page sets one (else the same).
 async function doListy(przegladarka, plik) {
   const strona = await przegladarka.newPage();
   await strona.goto(pathToFileURL(plik).href);
-  await strona.waitForFunction(() => performance.getEntriesByName('dreiecke-liste').length > 0);
-  const czas = await strona.evaluate(() => performance.getEntriesByName('dreiecke-liste')[0].startTime);
+  await strona.waitForFunction(() => performance.getEntriesByName('dreiecke-liste').length > 0 &&
+    (document.body.classList.contains('bereit') || !document.getElementById('modul')));
+  const czasy = await strona.evaluate(() => {
+    const znak = (n) => performance.getEntriesByName(n)[0]?.startTime;
+    return [znak('dreiecke-liste'), znak('dreiecke-liste-ganz') ?? znak('dreiecke-liste')];
+  });
   await strona.close();
-  return czas;
+  return czasy;
 }
 
 // The page's first drawing against the floor's, measured in turns so that a
-// change of the machine's load falls on both alike: both medians (ms) and
-// their ratio.
+// change of the machine's load falls on both alike: the medians (ms) of the
+// page's first screen, of its whole list and of the floor, and the ratio of
+// the first to the floor.
 export async function pierwszeRysowanie(przegladarka, strona, statyczna, rundy) {
   const lista = [];
+  const cala = [];
   const podloga = [];
   for (let i = 0; i < rundy; i++) {
-    lista.push(await doListy(przegladarka, strona));
-    podloga.push(await doListy(przegladarka, statyczna));
+    const [pierwszy, wszystko] = await doListy(przegladarka, strona);
+    lista.push(pierwszy);
+    cala.push(wszystko);
+    podloga.push((await doListy(przegladarka, statyczna))[0]);
   }
   const l = mediana(lista);
   const p = mediana(podloga);
-  return { lista: l, podloga: p, stosunek: l / p };
+  return { lista: l, cala: mediana(cala), podloga: p, stosunek: l / p };
 }

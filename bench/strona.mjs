@@ -67,7 +67,7 @@ function natywnie(argumenty) {
 }
 
 const rozmiar = fs.statSync(STRONA).size;
-const { lista, podloga, stosunek } = await pierwszeRysowanie(przegladarka, STRONA, statyczna, RUNDEN);
+const { lista, cala, podloga, stosunek } = await pierwszeRysowanie(przegladarka, STRONA, statyczna, RUNDEN);
 const pliki = await wStronie({ 't-n': '6', 't-g0': '10', 't-g1': '20', 't-g2': '4' }, '#trapez button[type=submit]');
 const pliki_cli = natywnie(['--svg', '--ggb', 'trapez', '6', '10', '20', '4']);
 const blatt = await wStronie({ 'b-anzahl': '30', 'b-zufall': '4711' }, '#blatt-form button[type=submit]');
@@ -77,6 +77,6 @@ fs.rmSync(folder, { recursive: true, force: true });
 
 const r = (x) => x.toFixed(1);
 console.log(`page size: ${rozmiar} bytes (${(rozmiar / 1024).toFixed(0)} KiB)`);
-console.log(`catalogue drawn: page ${r(lista)} ms, static table ${r(podloga)} ms: ${stosunek.toFixed(2)}x (goal <= 1.3x)`);
+console.log(`catalogue drawn: page ${r(lista)} ms (all rows in at ${r(cala)} ms), static table ${r(podloga)} ms: ${stosunek.toFixed(2)}x (goal <= 1.3x)`);
 console.log(`construction files (trapez 6 10 20 4, .zir .svg .ggb): page ${r(pliki)} ms, program ${r(pliki_cli)} ms: ${(pliki / pliki_cli).toFixed(2)}x (goal <= 3x)`);
 console.log(`30-task worksheet: page ${r(blatt)} ms, program ${r(blatt_cli)} ms: ${(blatt / blatt_cli).toFixed(2)}x (goal <= 3x)`);

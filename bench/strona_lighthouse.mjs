@@ -4,15 +4,16 @@
 // at least 95 and accessibility 100 on both), the layout shift (goal: at most
 // 0.05) and the paints behind the score; then the catalogue's first drawing
 // against a static page of the same rows (goal: at most 1.3 times). Medians
-// of several runs. Lighthouse reads pages from a web server only: the page is
-// served from the loopback for it, as a school server would serve it.
+// of several runs. Lighthouse reads pages from a web server only: the page's
+// folder (the page, its worker, manifest and icon) is served from the
+// loopback for it, as a school server would serve it.
 //   node bench/strona_lighthouse.mjs <dreiecke.html> <dreiecke program> [runs]
 import fs from 'node:fs';
-import http from 'node:http';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { mediana, pierwszeRysowanie, stronaStatyczna } from './pierwsze_rysowanie.mjs';
+import { serwujFolder } from '../tests/web/serwer.mjs';
 import { CHROMIUM_OPCJE } from '../tests/web/silnik_puppeteer.mjs';
 import { programy } from '../tests/web/silniki.mjs';
 
@@ -30,19 +31,9 @@ const STRONA = path.resolve(stronaArg);
 const PROGRAM = path.resolve(programArg);
 const RUNDY = Number(runsArg || 5);
 
-// The page on the loopback, at a port the system picks.
-const tresc = fs.readFileSync(STRONA);
-const serwer = http.createServer((z, o) => {
-  if (z.url === '/' + path.basename(STRONA)) {
-    o.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Content-Length': tresc.length });
-    o.end(tresc);
-  } else {
-    o.writeHead(404);
-    o.end();
-  }
-});
-await new Promise((r) => serwer.listen(0, '127.0.0.1', r));
-const ADRES = `http://127.0.0.1:${serwer.address().port}/${path.basename(STRONA)}`;
+// The page's folder on the loopback, at a port the system picks.
+const serwer = await serwujFolder(path.dirname(STRONA));
+const ADRES = serwer.adres(path.basename(STRONA));
 
 const przegladarka = await puppeteer.launch({
   executablePath: programy('chromium').chromium, headless: true, args: CHROMIUM_OPCJE,
@@ -94,11 +85,11 @@ try {
   await profil('mobile', undefined);
   await profil('desktop', ustawieniaDesktopu);
   const statyczna = stronaStatyczna(PROGRAM, folder);
-  const { lista, podloga, stosunek } = await pierwszeRysowanie(przegladarka, STRONA, statyczna, 3 * RUNDY);
-  console.log(`catalogue drawn: page ${lista.toFixed(1)} ms, static table ${podloga.toFixed(1)} ms: ` +
-    `${stosunek.toFixed(2)}x (goal <= 1.3x)`);
+  const { lista, cala, podloga, stosunek } = await pierwszeRysowanie(przegladarka, STRONA, statyczna, 3 * RUNDY);
+  console.log(`catalogue drawn: page ${lista.toFixed(1)} ms (all rows in at ${cala.toFixed(1)} ms), ` +
+    `static table ${podloga.toFixed(1)} ms: ${stosunek.toFixed(2)}x (goal <= 1.3x)`);
 } finally {
   await przegladarka.close();
-  serwer.close();
+  await serwer.zamknij();
   fs.rmSync(folder, { recursive: true, force: true });
 }

@@ -72,7 +72,9 @@ License: Expat
   # the web page in the default browser.
   install(FILES ${CMAKE_SOURCE_DIR}/pulpit/dreiecke.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   if(DREIECKE_STRONA_PLIK)
-    install(FILES ${DREIECKE_STRONA_PLIK} DESTINATION ${CMAKE_INSTALL_DATADIR}/dreiecke)
+    # The page with its worker, manifest and icon: the folder a school server
+    # can publish as it is.
+    install(FILES ${DREIECKE_STRONA_PLIKI} DESTINATION ${CMAKE_INSTALL_DATADIR}/dreiecke)
     install(FILES ${CMAKE_SOURCE_DIR}/pulpit/dreiecke-browser.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     # The entry's command: xdg-open, else sensible-browser. The paths are
     # those of the package (prefix /usr).

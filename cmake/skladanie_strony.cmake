@@ -1,15 +1,36 @@
 # Puts the page together: strona.html with the CSS, pako, the script and the
-# module (gzip, base64) in place of its markers. Run by the build (cmake -P)
-# with ZRODLA (src/web), MODUL, PAKO, GZIP, BASE64 and WYJSCIE; prints the
+# module (gzip, base64) in place of its markers, into the folder WYJSCIE that
+# a server publishes as it is, beside the page's service worker, manifest and
+# icon. The script is the files of SKRYPTY (names in src/web/skrypt, comma
+# separated, in the order they run), joined into one function so that they
+# share the object D and nothing else. Run by the build (cmake -P) with
+# ZRODLA (src/web), SKRYPTY, MODUL, PAKO, GZIP, BASE64 and WYJSCIE; prints the
 # page's size.
 cmake_minimum_required(VERSION 3.25)
 file(READ ${ZRODLA}/strona.html strona)
 file(READ ${ZRODLA}/strona.css styl)
-file(READ ${ZRODLA}/strona.js skrypt)
 file(READ ${PAKO} pako)
+set(skrypt "'use strict';\n(function () {\nvar D = {};\n")
+string(REPLACE "," ";" skrypty "${SKRYPTY}")
+foreach(nazwa IN LISTS skrypty)
+  file(READ ${ZRODLA}/skrypt/${nazwa}.js tresc)
+  string(APPEND skrypt "\n${tresc}")
+endforeach()
+string(APPEND skrypt "})();\n")
+# The page travels whole before it shows anything: our own sources without
+# their comment lines and indentation (no string of theirs spans lines).
+string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" skrypt "${skrypt}")
+string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" styl "${styl}")
+foreach(tresc IN ITEMS skrypt styl strona)
+  string(REGEX REPLACE "\n[ \t]+" "\n" ${tresc} "${${tresc}}")
+  string(REGEX REPLACE "\n\n+" "\n" ${tresc} "${${tresc}}")
+endforeach()
 # The module gzipped (-n: no name or time, the same bytes on every build);
 # the page's pako unpacks it.
-set(spakowany ${WYJSCIE}.wasm.gz)
+file(MAKE_DIRECTORY ${WYJSCIE})
+set(strona_html ${WYJSCIE}/dreiecke.html)
+get_filename_component(budowa ${WYJSCIE} DIRECTORY)
+set(spakowany ${budowa}/dreiecke.wasm.gz)
 execute_process(COMMAND ${GZIP} -9nc ${MODUL} OUTPUT_FILE ${spakowany} RESULT_VARIABLE wynik)
 if(NOT wynik EQUAL 0)
   message(FATAL_ERROR "gzip of ${MODUL} failed")
@@ -29,8 +50,17 @@ string(REPLACE "@MODUL@" "${modul}" strona "${strona}")
 string(REPLACE "/*@STYL@*/" "${styl}" strona "${strona}")
 string(REPLACE "/*@PAKO@*/" "${pako}" strona "${strona}")
 string(REPLACE "/*@SKRYPT@*/" "${skrypt}" strona "${strona}")
-file(WRITE ${WYJSCIE} "${strona}")
-file(SIZE ${WYJSCIE} rozmiar)
+file(WRITE ${strona_html} "${strona}")
+
+# The worker names its store after the page, so that each build's page
+# replaces the last one's.
+file(SHA256 ${strona_html} wersja)
+file(READ ${ZRODLA}/instalacja/dreiecke-sw.js pracownik)
+string(REPLACE "@WERSJA@" "${wersja}" pracownik "${pracownik}")
+file(WRITE ${WYJSCIE}/dreiecke-sw.js "${pracownik}")
+file(COPY ${ZRODLA}/instalacja/dreiecke.webmanifest ${ZRODLA}/instalacja/dreiecke.svg DESTINATION ${WYJSCIE})
+
+file(SIZE ${strona_html} rozmiar)
 file(SIZE ${MODUL} rozmiar_modulu)
 math(EXPR kib "${rozmiar} / 1024")
 file(SIZE ${spakowany} rozmiar_spakowanego)

@@ -1,5 +1,7 @@
-# The page: the module of src/web/*.cpp with the floors it uses, and the one
-# file dreiecke.html that carries it with the page's HTML, CSS and script.
+# The page: the module of src/web/*.cpp with the floors it uses, and the
+# folder strona/ a server publishes: the one file dreiecke.html that carries
+# the module with the page's HTML, CSS and script, and beside it the service
+# worker, manifest and icon that make it installable where it is served.
 
 file(GLOB DREIECKE_WEB_ZRODLA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/web/*.cpp)
 add_executable(dreiecke_modul ${DREIECKE_WEB_ZRODLA})
@@ -15,17 +17,31 @@ endif()
 find_program(DREIECKE_BASE64 base64 REQUIRED)
 find_program(DREIECKE_GZIP gzip REQUIRED)
 
+# The page's script, one file for each of its parts, in the order they run:
+# the module and its system layer, the forms, the state in the address, the
+# pictures, the tabs, the catalogue with the chosen triangle, the
+# constructions, the worksheet, the installation, the start.
+set(dreiecke_skrypty modul formularze adres bilder reiter katalog konstrukcja blatt instalacja start)
 set(dreiecke_strona_zrodla
     ${CMAKE_SOURCE_DIR}/src/web/strona.html
     ${CMAKE_SOURCE_DIR}/src/web/strona.css
-    ${CMAKE_SOURCE_DIR}/src/web/strona.js)
-set(DREIECKE_STRONA ${CMAKE_BINARY_DIR}/dreiecke.html)
+    ${CMAKE_SOURCE_DIR}/src/web/instalacja/dreiecke-sw.js
+    ${CMAKE_SOURCE_DIR}/src/web/instalacja/dreiecke.webmanifest
+    ${CMAKE_SOURCE_DIR}/src/web/instalacja/dreiecke.svg)
+foreach(nazwa IN LISTS dreiecke_skrypty)
+  list(APPEND dreiecke_strona_zrodla ${CMAKE_SOURCE_DIR}/src/web/skrypt/${nazwa}.js)
+endforeach()
+list(JOIN dreiecke_skrypty "," dreiecke_skrypty_lista)
+set(dreiecke_folder ${CMAKE_BINARY_DIR}/strona)
+set(DREIECKE_STRONA_PLIKI ${dreiecke_folder}/dreiecke.html ${dreiecke_folder}/dreiecke-sw.js
+    ${dreiecke_folder}/dreiecke.webmanifest ${dreiecke_folder}/dreiecke.svg)
 add_custom_command(
-  OUTPUT ${DREIECKE_STRONA}
-  COMMAND ${CMAKE_COMMAND} -DZRODLA=${CMAKE_SOURCE_DIR}/src/web -DMODUL=$<TARGET_FILE:dreiecke_modul>
-          -DPAKO=${DREIECKE_PAKO} -DGZIP=${DREIECKE_GZIP} -DBASE64=${DREIECKE_BASE64} -DWYJSCIE=${DREIECKE_STRONA}
+  OUTPUT ${DREIECKE_STRONA_PLIKI}
+  COMMAND ${CMAKE_COMMAND} -DZRODLA=${CMAKE_SOURCE_DIR}/src/web -DSKRYPTY=${dreiecke_skrypty_lista}
+          -DMODUL=$<TARGET_FILE:dreiecke_modul> -DPAKO=${DREIECKE_PAKO} -DGZIP=${DREIECKE_GZIP}
+          -DBASE64=${DREIECKE_BASE64} -DWYJSCIE=${dreiecke_folder}
           -P ${CMAKE_SOURCE_DIR}/cmake/skladanie_strony.cmake
   DEPENDS dreiecke_modul ${dreiecke_strona_zrodla} ${DREIECKE_PAKO} ${CMAKE_SOURCE_DIR}/cmake/skladanie_strony.cmake
-  COMMENT "One page: dreiecke.html"
+  COMMENT "One page: strona/dreiecke.html"
   VERBATIM)
-add_custom_target(dreiecke_strona ALL DEPENDS ${DREIECKE_STRONA})
+add_custom_target(dreiecke_strona ALL DEPENDS ${DREIECKE_STRONA_PLIKI})

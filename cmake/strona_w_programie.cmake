@@ -7,6 +7,7 @@ set(DREIECKE_STRONA AUTO CACHE STRING "Build the web page dreiecke.html: ON, OFF
 set_property(CACHE DREIECKE_STRONA PROPERTY STRINGS AUTO ON OFF)
 
 set(DREIECKE_STRONA_PLIK "")
+set(DREIECKE_STRONA_PLIKI "")
 # Builds the page when it can be made, so that a preset can name it always.
 add_custom_target(dreiecke_strona)
 if(NOT DREIECKE_STRONA STREQUAL "OFF")
@@ -34,7 +35,10 @@ if(NOT DREIECKE_STRONA STREQUAL "OFF")
     message(STATUS "Web page left out (missing: ${dreiecke_strona_brak})")
   else()
     include(ExternalProject)
-    set(DREIECKE_STRONA_PLIK ${CMAKE_BINARY_DIR}/web/dreiecke.html)
+    # The folder a server publishes: the page, and what makes it installable there.
+    set(DREIECKE_STRONA_PLIK ${CMAKE_BINARY_DIR}/web/strona/dreiecke.html)
+    set(DREIECKE_STRONA_PLIKI ${DREIECKE_STRONA_PLIK} ${CMAKE_BINARY_DIR}/web/strona/dreiecke-sw.js
+        ${CMAKE_BINARY_DIR}/web/strona/dreiecke.webmanifest ${CMAKE_BINARY_DIR}/web/strona/dreiecke.svg)
     # The same fatal warnings as this build; the page's build is checked on
     # every build, so an edited source reaches the page.
     ExternalProject_Add(dreiecke_web
@@ -44,7 +48,7 @@ if(NOT DREIECKE_STRONA STREQUAL "OFF")
                  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
                  -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}
       BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target dreiecke_strona
-      BUILD_BYPRODUCTS ${DREIECKE_STRONA_PLIK}
+      BUILD_BYPRODUCTS ${DREIECKE_STRONA_PLIKI}
       INSTALL_COMMAND ""
       BUILD_ALWAYS ON
       USES_TERMINAL_BUILD ON)

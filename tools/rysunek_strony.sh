@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web page (preset web) and photographs it in chromium, headless,
-# for the README: docs/strona.png, the catalogue at 1280 x 900 pixels.
+# for the README: docs/strona.png, the catalogue at 1280 x 900 pixels with a
+# triangle chosen (through the page's address).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,5 +16,5 @@ mkdir -p docs
 # Virtual time lets the page start its module and draw the list before the picture.
 chromium --headless --no-sandbox --disable-gpu --no-first-run --hide-scrollbars \
   --window-size=1280,900 --virtual-time-budget=10000 \
-  --screenshot="$PWD/docs/strona.png" "file://$PWD/build/web/dreiecke.html" 2>/dev/null
+  --screenshot="$PWD/docs/strona.png" "file://$PWD/build/web/strona/dreiecke.html#dreieck=38" 2>/dev/null
 echo docs/strona.png

@@ -39,12 +39,14 @@ program=$tmp/root/usr/bin/dreiecke
 blad=0
 # The shell completions travel in the package, where bash and zsh look for
 # them, and the terminal program's menu entry; with the web page built, the
-# page, its menu entry and the entry's command, byte for byte the build's page.
+# page's folder (the page with its worker, manifest and icon), its menu entry
+# and the entry's command, the folder's files byte for byte the build's.
 w_pakiecie=(usr/share/bash-completion/completions/dreiecke usr/share/zsh/vendor-completions/_dreiecke
             usr/share/applications/dreiecke.desktop)
-if [ -f "$build/web/dreiecke.html" ]; then
-  w_pakiecie+=(usr/share/dreiecke/dreiecke.html usr/share/applications/dreiecke-browser.desktop
-               usr/libexec/dreiecke/dreiecke-browser)
+if [ -f "$build/web/strona/dreiecke.html" ]; then
+  w_pakiecie+=(usr/share/dreiecke/dreiecke.html usr/share/dreiecke/dreiecke-sw.js
+               usr/share/dreiecke/dreiecke.webmanifest usr/share/dreiecke/dreiecke.svg
+               usr/share/applications/dreiecke-browser.desktop usr/libexec/dreiecke/dreiecke-browser)
 fi
 for plik in "${w_pakiecie[@]}"; do
   if [ ! -s "$tmp/root/$plik" ]; then
@@ -52,9 +54,13 @@ for plik in "${w_pakiecie[@]}"; do
     blad=1
   fi
 done
-if [ -f "$build/web/dreiecke.html" ] && ! cmp -s "$build/web/dreiecke.html" "$tmp/root/usr/share/dreiecke/dreiecke.html"; then
-  echo "the package's dreiecke.html differs from the build's" >&2
-  blad=1
+if [ -f "$build/web/strona/dreiecke.html" ]; then
+  for plik in dreiecke.html dreiecke-sw.js dreiecke.webmanifest dreiecke.svg; do
+    if ! cmp -s "$build/web/strona/$plik" "$tmp/root/usr/share/dreiecke/$plik"; then
+      echo "the package's $plik differs from the build's" >&2
+      blad=1
+    fi
+  done
 fi
 # The expected two-triangle file is drawn from catalogue triangles 6 and 38
 # and titled 7 and 8; here it gets their own numbers back.

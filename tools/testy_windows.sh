@@ -35,7 +35,7 @@ echo "$(basename "$zip"): $(stat -c %s "$zip") bytes"
 # The program with the documents and the catalogue, in one folder; and the
 # web page where the build made it.
 pliki=(Daten/bok_a1.txt Daten/bok_a2.txt Daten/wys_ha.txt LICENSE README.md dreiecke.exe)
-[ -f "$build/web/dreiecke.html" ] && pliki+=(dreiecke.html)
+[ -f "$build/web/strona/dreiecke.html" ] && pliki+=(dreiecke.html)
 oczekiwane=$(printf "$katalog/%s\n" "${pliki[@]}" | LC_ALL=C sort)
 zawartosc=$(unzip -Z1 "$zip" | grep -v '/$' | LC_ALL=C sort)
 if [ "$zawartosc" != "$oczekiwane" ]; then

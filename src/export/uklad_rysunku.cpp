@@ -193,7 +193,7 @@ private:
         return (szerokosc_mm_ - 2 * SVG_MARGINES_MM - 2 * SVG_PROMIEN_MM) / g.szer();
     }
     double skala_wysokosci(const Ramka& g, double dol) const {
-        const double wys = SVG_WYSOKOSC_MM - dol - SVG_POD_ETYKIETAMI_MM - SVG_MARGINES_MM - 2 * SVG_PROMIEN_MM;
+        const double wys = u_.wysokosc_mm - dol - SVG_POD_ETYKIETAMI_MM - SVG_MARGINES_MM - 2 * SVG_PROMIEN_MM;
         return g.wys() > 0 ? wys / g.wys() : INFINITY;
     }
 

@@ -42,6 +42,9 @@ struct UkladSvg {
     // or too narrow.
     double mm_na_jednostke = 0;
     double pismo_min_mm = PISMO_MIN_MM;   // labels shrink to this size before they break
+    // The most the page may be high where the scale follows from the page:
+    // the figures shrink to fit under the labels.
+    double wysokosc_mm = SVG_WYSOKOSC_MM;
 };
 
 // What is drawn, in the description's units with y pointing up.

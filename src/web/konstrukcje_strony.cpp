@@ -1,9 +1,9 @@
 // The construction tab: the files of a pair (nr 1, nr 2) or of one triangle
 // (nr 3) with its upper bases G0, G1, G2, under the command line's names; and
 // all of them at once as one zip archive.
-#include <array>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "export/eksport_wyboru.h"
@@ -11,6 +11,7 @@
 #include "export/zip.h"
 #include "web/katalog_strony.h"
 #include "web/protokol.h"
+#include "web/wybor_konstrukcji.h"
 
 using namespace dreiecke;
 
@@ -18,24 +19,15 @@ namespace {
 
 // The request's files, or the messages of its fields.
 std::optional<Pliki> pliki_zadania(const web::Pola& p, web::Bledy& b) {
+    const std::optional<web::WyborKonstrukcji> wybor = web::wybor_konstrukcji(p, b);
+    if (!wybor) return std::nullopt;
     Stan& s = web::stan();
     // Every file `dreiecke --svg --ggb` writes.
     s.rysunki = true;
     s.geogebra = true;
-    const auto n = web::liczba(p, "n", NUMER_TROJKATA, b);
-    Pliki pliki;
-    if (web::tekst(p, "art") == "paar") {
-        const auto m = web::liczba(p, "m", NUMER_TROJKATA, b);
-        if (!b.puste()) return std::nullopt;
-        pliki = zbiory_pary(s, static_cast<int32_t>(*n), static_cast<int32_t>(*m));
-    } else {
-        std::array<int32_t, 3> g{};
-        for (size_t i = 0; i < g.size(); ++i)
-            if (const auto gi = web::liczba(p, "g" + std::to_string(i), LICZBA_CALKOWITA, b))
-                g[i] = static_cast<int32_t>(*gi);
-        if (!b.puste()) return std::nullopt;
-        pliki = zbiory_jednego(s, static_cast<int32_t>(*n), g);
-    }
+    Pliki pliki = std::holds_alternative<Para>(*wybor)
+                            ? zbiory_pary(s, std::get<Para>(*wybor).n, std::get<Para>(*wybor).m)
+                            : zbiory_jednego(s, std::get<Grupa>(*wybor).n, std::get<Grupa>(*wybor).g);
     // A file that could not be made: none is offered, as no half-made set.
     for (const Plik& plik : pliki)
         if (!plik.blad.empty()) {

@@ -12,29 +12,15 @@
 #include "blatt/arkusz.h"
 #include "blatt/strona_html.h"
 #include "katalog/wbudowany.h"
+#include "pola_strony/zapytanie_strony.h"
 #include "zapytania/tabela_katalogu.h"
 
-extern "C" char* web_wejscie(uint32_t n);
-extern "C" const char* web_wynik();
-extern "C" uint32_t web_dlugosc();
 extern "C" int web_liste();
 extern "C" int web_blatt();
 
 namespace {
 
 using dreiecke::FiltrTabeli;
-
-struct Odpowiedz {
-    int wynik;
-    std::string tresc;
-};
-
-// "field=value" lines as the script writes them, then the call.
-Odpowiedz zapytaj(int (*wejscie)(), const std::string& pola) {
-    std::memcpy(web_wejscie(static_cast<uint32_t>(pola.size())), pola.data(), pola.size());
-    const int wynik = wejscie();
-    return {wynik, std::string(web_wynik(), web_dlugosc())};
-}
 
 const dreiecke::Stan& katalog() {
     static const dreiecke::Stan* s = [] {

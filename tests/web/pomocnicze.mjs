@@ -3,8 +3,9 @@
 // silniki.mjs), one browser for a test file with a fresh page for each test,
 // and the command line's answers to compare with. A page (see
 // strona_w_przegladarce.mjs) has the same methods in every engine: wykonaj,
-// element, elementy, kliknij, kliknijKazdy, wpisz, klawisz, pisz, czekaj,
-// bledy, zapytania, pobrane, pobierane, zamknij.
+// element, elementy, kliknij, kliknijKazdy, dotknij, wpisz, wybierz, klawisz,
+// pisz, rozmiar, przeladuj, czekaj, bledy, zapytania, pobrane, pobierane,
+// bledyInstalacji, zamknij.
 //
 // What each engine can tell:
 // - downloads: in each, the bytes of every file the page hands out through
@@ -23,30 +24,40 @@
 //   chromium's and Firefox's drivers report them, in WebKit as the layer in
 //   the page records them (console.error, uncaught errors and rejections).
 // - the script before the page's own: put in by the driver in chromium and
-//   Firefox; in WebKit a copy of the page with that script first is opened.
+//   Firefox; in WebKit a copy of the page with that script first is opened,
+//   and a page from a server (the installation's test) gets it once loaded.
+// - a finger's tap: in chromium and WebKit; headless Firefox sends no touch.
+// - what keeps the browser from installing the page: chromium alone, through
+//   its DevTools protocol (the others tell nothing: bledyInstalacji() null).
+// - layout shifts as a number: chromium alone; in each, the boxes a test
+//   compares.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { after, before } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { SILNIK } from './silniki.mjs';
+export { serwujFolder } from './serwer.mjs';
 import { warstwaStrony } from './warstwa_strony.mjs';
 
 export { SILNIK };
-export const STRONA = path.resolve(process.env.DREIECKE_STRONA || 'build/web/dreiecke.html');
+export const STRONA = path.resolve(process.env.DREIECKE_STRONA || 'build/web/strona/dreiecke.html');
 export const PROGRAM = path.resolve(process.env.DREIECKE_PROGRAM || 'build/zwykly/dreiecke');
 export const ADRES = pathToFileURL(STRONA).href;
 
 const require = createRequire(import.meta.url);
 const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
-// The browser of this run's engine.
-export async function uruchomPrzegladarke(silnik = SILNIK) {
+// The browser of this run's engine; { bezSkryptow: true }: one that runs no
+// script of a page (as with JavaScript switched off), whose pages the tests
+// still read through the driver, without the layer.
+export async function uruchomPrzegladarke(silnik = SILNIK, opcje = {}) {
   const { uruchom } = await import(silnik === 'webkit' ? './silnik_webkit.mjs' : './silnik_puppeteer.mjs');
-  return uruchom(silnik);
+  return uruchom(silnik, opcje);
 }
 
 // The page in a new page of the browser at the given view: przedSkryptem
@@ -115,6 +126,63 @@ export async function naruszeniaAxe(s) {
   });
 }
 
+// The module of the page, as the page starts it but in Node: no output, no
+// deflate (the calls here need neither), the request in, the answer out.
+export async function modulStrony() {
+  const html = fs.readFileSync(STRONA, 'utf8');
+  const base64 = html.match(/<script type="application\/octet-stream" id="modul">([^<]*)<\/script>/)[1];
+  const m = await WebAssembly.compile(zlib.gunzipSync(Buffer.from(base64.trim(), 'base64')));
+  const importy = {};
+  let w = null;
+  for (const imp of WebAssembly.Module.imports(m)) {
+    importy[imp.module] ??= {};
+    importy[imp.module][imp.name] = imp.name === 'fd_write'
+      ? (fd, iovs, ile, zapisane) => {
+        const v = new DataView(w.memory.buffer);
+        let razem = 0;
+        for (let i = 0; i < ile; i++) razem += v.getUint32(iovs + 8 * i + 4, true);
+        v.setUint32(zapisane, razem, true);
+        return 0;
+      }
+      : () => (imp.module === 'dreiecke' ? -1 : 52);
+  }
+  w = (await WebAssembly.instantiate(m, importy)).exports;
+  if (w._initialize) w._initialize();
+  const wywolaj = (nazwa, pola) => {
+    const dane = Buffer.from(Object.entries(pola).map(([k, v]) => `${k}=${v}`).join('\n'));
+    new Uint8Array(w.memory.buffer, w.web_wejscie(dane.length), dane.length).set(dane);
+    const status = w[nazwa]();
+    return { status, bajty: new Uint8Array(w.memory.buffer, w.web_wynik(), w.web_dlugosc()).slice() };
+  };
+  return { wywolaj, tekst: (nazwa, pola) => Buffer.from(wywolaj(nazwa, pola).bajty).toString() };
+}
+
+// Each picture matching the selector as the page shows it: its box (CSS
+// pixels) and its width and height attributes, whether it has loaded, the
+// SVG it shows (from its data: address), and its labels' sizes on the screen
+// (each SVG font size times the picture's pixels per viewBox unit).
+export async function obrazy(s, selektor) {
+  // Two frames for a picture still to be drawn again for its place.
+  await s.wykonaj(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  await s.czekaj((sel) => Array.from(document.querySelectorAll(sel)).every((i) => i.complete), selektor);
+  return s.elementy(selektor, (lista) => lista.map((img) => {
+    const svg = decodeURIComponent(img.getAttribute('src').replace(/^data:image\/svg\+xml;charset=utf-8,/, ''));
+    const dok = new DOMParser().parseFromString(svg, 'image/svg+xml');
+    const vb = (dok.documentElement.getAttribute('viewBox') || '0 0 0 0').split(/\s+/).map(Number);
+    const r = img.getBoundingClientRect();
+    // The picture fills the content box, inside any border.
+    const szer = r.width - (img.offsetWidth - img.clientWidth);
+    const wys = r.height - (img.offsetHeight - img.clientHeight);
+    const skala = Math.min(szer / vb[2], wys / vb[3]);
+    const pisma = Array.from(dok.querySelectorAll('text'), (t) => Number(t.getAttribute('font-size')) * skala);
+    return {
+      szer, wys, lewo: r.left, prawo: r.right, gora: r.top, dol: r.bottom,
+      atrybuty: [Number(img.getAttribute('width')), Number(img.getAttribute('height'))], zaladowany: img.naturalWidth > 0, svg, alt: img.alt,
+      napisy: pisma.length, najmniejszy: Math.min(...pisma), najwiekszy: Math.max(...pisma),
+    };
+  }));
+}
+
 // The command line in a new empty folder: status, output, error text and the
 // files it wrote, by name.
 export function dreiecke(...argumenty) {
@@ -135,20 +203,42 @@ export function komunikat(wynik) {
   return wynik.bledy.split('\n')[0].replace(/^dreiecke( \w+)?: (--[a-z-]+: )?/, '');
 }
 
-// Fills a form's fields (text by id, checkboxes by true/false) and leaves the
-// others empty.
+// Fills a form's fields (text and choices by id, checkboxes by true/false) and
+// leaves the others empty, as a user would: a form folded away is unfolded
+// first.
 export async function wypelnij(s, formularz, pola) {
-  await s.elementy(`#${formularz} input`, (el) => el.forEach((e) => {
+  if (await s.element(`#${formularz}`, (e) => e.closest('details:not([open])') !== null)) {
+    await s.kliknij(`details:has(#${formularz}) > summary`);
+  }
+  await s.elementy(`#${formularz} input, #${formularz} select`, (el) => el.forEach((e) => {
     if (e.type === 'checkbox') e.checked = false; else e.value = '';
   }));
   for (const [id, wartosc] of Object.entries(pola)) {
     if (typeof wartosc === 'boolean') {
       const zaznaczone = await s.element(`#${id}`, (e) => e.checked);
       if (zaznaczone !== wartosc) await s.kliknij(`#${id}`);
+    } else if (await s.element(`#${id}`, (e) => e.tagName === 'SELECT')) {
+      await s.wybierz(`#${id}`, String(wartosc));
     } else {
       await s.wpisz(`#${id}`, String(wartosc));
     }
   }
+}
+
+// Tab (or Shift+Tab) until the element matching the selector has the focus;
+// every stop on the way must show its focus.
+export async function tabulatorDo(s, selektor, klawisz = 'Tab') {
+  for (let i = 0; i < 60; i++) {
+    await s.klawisz(klawisz);
+    const stan = await s.wykonaj((sel) => {
+      const e = document.activeElement;
+      const st = getComputedStyle(e);
+      return { cel: e.matches(sel), widac: st.outlineStyle !== 'none' && parseFloat(st.outlineWidth) >= 2 };
+    }, selektor);
+    assert.ok(stan.widac, 'focus not visible on the way to ' + selektor);
+    if (stan.cel) return;
+  }
+  assert.fail(`not reached by ${klawisz}: ${selektor}`);
 }
 
 // The catalogue table as shown: one array of cell texts per row.

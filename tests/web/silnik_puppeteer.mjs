@@ -45,12 +45,12 @@ function preferencjeFirefoxa(folder) {
 // The browser of an engine: otworz(adres, {szerokosc, wysokosc, skrypt})
 // gives a page (Strona) with the address loaded at that view, skrypt run
 // before the page's own; wersja(); zamknij().
-export async function uruchom(silnik) {
+export async function uruchom(silnik, { bezSkryptow = false } = {}) {
   const folderFirefoxa = silnik === 'firefox' ? fs.mkdtempSync(path.join(os.tmpdir(), 'dreiecke-firefox-')) : null;
   const przegladarka = await puppeteer.launch(silnik === 'firefox'
     ? {
       browser: 'firefox', executablePath: programy(silnik).firefox, headless: true,
-      extraPrefsFirefox: preferencjeFirefoxa(folderFirefoxa),
+      extraPrefsFirefox: { ...preferencjeFirefoxa(folderFirefoxa), ...(bezSkryptow ? { 'javascript.enabled': false } : {}) },
       env: { ...process.env, MOZ_REMOTE_SETTINGS_DEVTOOLS: '1' },
     }
     : { browser: 'chrome', executablePath: programy(silnik).chromium, headless: true, args: CHROMIUM_OPCJE });
@@ -60,7 +60,7 @@ export async function uruchom(silnik) {
     async otworz(adres, { szerokosc, wysokosc, skrypt }) {
       const s = new StronaPuppeteer(adres, await przegladarka.createBrowserContext());
       try {
-        await s.przygotuj(przegladarka, folderFirefoxa, { szerokosc, wysokosc, skrypt });
+        await s.przygotuj(przegladarka, folderFirefoxa, { szerokosc, wysokosc, skrypt, bezSkryptow });
         return s;
       } catch (e) {
         await s.zamknij();
@@ -83,9 +83,10 @@ class StronaPuppeteer extends Strona {
     this.sprzatanie = [];
   }
 
-  async przygotuj(przegladarka, folderFirefoxa, { szerokosc, wysokosc, skrypt }) {
+  async przygotuj(przegladarka, folderFirefoxa, { szerokosc, wysokosc, skrypt, bezSkryptow }) {
     const strona = this.strona = await this.kontekst.newPage();
     await strona.setViewport({ width: szerokosc, height: wysokosc });
+    if (bezSkryptow && !folderFirefoxa) await strona.setJavaScriptEnabled(false);
     await strona.evaluateOnNewDocument(skrypt);
     await strona.setRequestInterception(true);
     strona.on('request', (z) => {
@@ -104,6 +105,7 @@ class StronaPuppeteer extends Strona {
       this.prawdziwePobrane = () => plikiFolderu(folderFirefoxa);
     } else {
       await this.zapisyChromium(przegladarka);
+      this.sesjaStrony = await strona.createCDPSession();
     }
     await strona.goto(this.adres);
   }
@@ -138,6 +140,24 @@ class StronaPuppeteer extends Strona {
     const elementy = await this.strona.$$(selektor);
     if (!elementy[ktory]) throw new Error(`no element ${selektor} [${ktory}]`);
     await elementy[ktory].click();
+  }
+
+  rozmiar(szerokosc, wysokosc) { return this.strona.setViewport({ width: szerokosc, height: wysokosc }); }
+
+  async przeladuj() { await this.strona.reload(); }
+
+  // What keeps chromium from installing the page (its error ids), as its
+  // DevTools protocol tells; null in Firefox, which installs no web app.
+  async bledyInstalacji() {
+    if (!this.sesjaStrony) return null;
+    const { installabilityErrors } = await this.sesjaStrony.send('Page.getInstallabilityErrors');
+    return installabilityErrors.map((e) => e.errorId);
+  }
+
+  async dotknij(selektor, ktory = 0) {
+    const elementy = await this.strona.$$(selektor);
+    if (!elementy[ktory]) throw new Error(`no element ${selektor} [${ktory}]`);
+    await elementy[ktory].tap();
   }
 
   wpisz(selektor, tekst) { return this.strona.type(selektor, tekst); }

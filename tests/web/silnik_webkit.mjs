@@ -8,8 +8,9 @@
 // layer records console errors and exceptions too. Requests are known only
 // as the resources the page recorded as loaded; anything the page would load
 // from beside its file is missing beside the copy and fails to load, an
-// error. Downloads are really saved: MiniBrowser puts them into the folder
-// that the home names as its download folder.
+// error. A page from a server is opened as it is, the layer put in once it
+// has loaded. Downloads are really saved: MiniBrowser puts them into the
+// folder that the home names as its download folder.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
@@ -17,6 +18,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { Builder, By, Key } from 'selenium-webdriver';
+import input from 'selenium-webdriver/lib/input.js';
 import { programy } from './silniki.mjs';
 import { plikiFolderu, Strona } from './strona_w_przegladarce.mjs';
 
@@ -99,7 +101,7 @@ async function uruchomSterownik(procesy, srodowisko) {
 }
 
 // The browser: as silnik_puppeteer.mjs's.
-export async function uruchom() {
+export async function uruchom(silnik, { bezSkryptow = false } = {}) {
   // Xvfb and the driver, each in a process group of its own with what it
   // started (MiniBrowser and WebKit's processes): ended as groups, and waited
   // for, so that none is left running or writing into the folder after it
@@ -130,7 +132,10 @@ export async function uruchom() {
     const sterownik = await uruchomSterownik(procesy, srodowisko);
     const kierowca = await new Builder().usingServer(sterownik.adres).withCapabilities({
       browserName: 'MiniBrowser',
-      'webkitgtk:browserOptions': { binary: programy('webkit').minibrowser, args: ['--automation'] },
+      'webkitgtk:browserOptions': {
+        binary: programy('webkit').minibrowser,
+        args: ['--automation', ...(bezSkryptow ? ['--enable-javascript=false'] : [])],
+      },
     }).build().catch((e) => { throw new Error(e.message + '\n' + sterownik.wyjscie()); });
     await kierowca.manage().setTimeouts({ script: 120000 });
     const pierwszeOkno = await kierowca.getWindowHandle();
@@ -139,21 +144,28 @@ export async function uruchom() {
       silnik: 'webkit',
       wersja: async () => 'WebKitGTK ' + (await kierowca.getCapabilities()).get('browserVersion'),
       async otworz(adres, { szerokosc, wysokosc, skrypt }) {
-        // The copy of the page with the layer first, in a folder of its own
-        // (an address is never reused, so no cache can answer for it).
-        const plik = fileURLToPath(adres);
-        const kopia = path.join(folder, 'strony', String(++kopie), path.basename(plik));
-        fs.mkdirSync(path.dirname(kopia), { recursive: true });
-        fs.writeFileSync(kopia, zeSkryptem(fs.readFileSync(plik, 'utf8'), skrypt));
+        // A file: the copy of the page with the layer first, in a folder of
+        // its own (an address is never reused, so no cache can answer for
+        // it), the address's fragment kept. A page from a server is opened
+        // as it is, and the layer put in once it has loaded: what happened
+        // before is not recorded there.
+        let doStrony = adres;
+        if (new URL(adres).protocol === 'file:') {
+          const plik = fileURLToPath(adres);
+          const kopia = path.join(folder, 'strony', String(++kopie), path.basename(plik));
+          fs.mkdirSync(path.dirname(kopia), { recursive: true });
+          fs.writeFileSync(kopia, zeSkryptem(fs.readFileSync(plik, 'utf8'), skrypt));
+          doStrony = pathToFileURL(kopia).href + new URL(adres).hash;
+        }
         for (const n of fs.readdirSync(pobrane)) fs.rmSync(path.join(pobrane, n), { recursive: true, force: true });
 
         await kierowca.switchTo().newWindow('window');
-        const s = new StronaWebKit(pathToFileURL(kopia).href, kierowca, pierwszeOkno);
+        const s = new StronaWebKit(doStrony, kierowca, pierwszeOkno, doStrony === adres ? skrypt : null);
         s.prawdziwePobrane = () => plikiFolderu(pobrane);
         try {
           await kierowca.manage().window().setRect({ x: SRODEK[0], y: SRODEK[1], width: szerokosc, height: wysokosc });
           await s.ustawOkno(szerokosc, wysokosc);
-          await kierowca.get(s.adres);
+          await s.zaladuj();
         } catch (e) {
           await s.zamknij();
           throw e;
@@ -200,11 +212,20 @@ function klawiszWebDrivera(nazwa) {
 }
 
 class StronaWebKit extends Strona {
-  constructor(adres, kierowca, pierwszeOkno) {
+  // skryptPotem: the layer to put into a page from a server once it has loaded.
+  constructor(adres, kierowca, pierwszeOkno, skryptPotem) {
     super(adres);
     this.kierowca = kierowca;
     this.pierwszeOkno = pierwszeOkno;
+    this.skryptPotem = skryptPotem;
   }
+
+  async zaladuj() {
+    await this.kierowca.get(this.adres);
+    if (this.skryptPotem) await this.kierowca.executeScript(this.skryptPotem);
+  }
+
+  przeladuj() { return this.zaladuj(); }
 
   // The window sized so that the page's view is szerokosc × wysokosc: the
   // tool bar takes some of its height, and the view follows a new size a
@@ -251,10 +272,23 @@ class StronaWebKit extends Strona {
     return w.w;
   }
 
+  rozmiar(szerokosc, wysokosc) { return this.ustawOkno(szerokosc, wysokosc); }
+
+  // WebKit's driver scrolls an element only just into view, where a sticky
+  // table header may cover it: one not clickable where it is comes to the
+  // middle of the view first, as puppeteer brings it.
+  async doWidoku(element) {
+    await this.kierowca.executeScript(`const e = arguments[0];
+      const r = e.getBoundingClientRect();
+      const nad = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+      if (!nad || !(nad === e || e.contains(nad))) e.scrollIntoView({ block: 'center', inline: 'nearest' });`, element);
+  }
+
   async kliknij(selektor, ktory = 0) {
     const elementy = await this.kierowca.findElements(By.css(selektor));
     if (!elementy[ktory]) throw new Error(`no element ${selektor} [${ktory}]`);
     const przed = await this.liczbaPobran();
+    await this.doWidoku(elementy[ktory]);
     await elementy[ktory].click();
     await this.poPobraniu(przed);
   }
@@ -270,6 +304,16 @@ class StronaWebKit extends Strona {
     const koniec = Date.now() + 10000;
     while (this.niezapisane(await this.pobrane()).length && Date.now() < koniec) await pauza(50);
     await this.ustawOkno(this.widok[0], this.widok[1]);
+  }
+
+  // A finger's touch in the middle of the element, brought into view first.
+  async dotknij(selektor, ktory = 0) {
+    const elementy = await this.kierowca.findElements(By.css(selektor));
+    if (!elementy[ktory]) throw new Error(`no element ${selektor} [${ktory}]`);
+    await this.doWidoku(elementy[ktory]);
+    const palec = new input.Pointer('palec', input.Pointer.Type.TOUCH);
+    await this.kierowca.actions().insert(palec, palec.move({ origin: elementy[ktory] }), palec.press(), palec.release())
+      .perform();
   }
 
   wpisz(selektor, tekst) { return this.kierowca.findElement(By.css(selektor)).sendKeys(tekst); }

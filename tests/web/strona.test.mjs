@@ -4,11 +4,10 @@
 // keyboard alone, no sideways scrolling, nothing for axe-core at levels A and
 // AA, and wrong input told beside its field.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
 import { describe, test } from 'node:test';
 import {
-  dreiecke, komunikat, metodyWpisow, metodyZipa, naruszeniaAxe, przegladarkaPliku, rozpakuj, wierszeTabeli,
-  wypelnij, xmlZGgb,
+  dreiecke, komunikat, metodyWpisow, metodyZipa, naruszeniaAxe, przegladarkaPliku, rozpakuj,
+  tabulatorDo, wierszeTabeli, wypelnij, xmlZGgb,
 } from './pomocnicze.mjs';
 
 // Each test on a fresh page; the page must never have shown an error.
@@ -21,6 +20,8 @@ const jakoKomorki = (json) => JSON.parse(json).map((w) => KOLUMNY.map((k) => Str
 describe('loading', () => {
   test('from file:// with no request but the page itself and no error', () => naStronie(1280, async (s) => {
     assert.deepEqual(await s.zapytania(), [s.adres]);
+    // Nothing of the installation where the page is no server's.
+    assert.equal(await s.wykonaj(() => document.querySelector('link[rel=manifest]')), null);
     assert.equal(await s.element('#anzahl', (e) => e.textContent), '973 von 973 Dreiecken');
   }));
 
@@ -57,6 +58,7 @@ describe('a browser without WebAssembly', () => {
       assert.match(przed.meldung, /^Die Seite kann in diesem Browser nicht starten: Ihm fehlt WebAssembly, /);
       assert.deepEqual({ laden: przed.laden, offen: przed.offen }, { laden: true, offen: [] });
       // Clicks on the forms' buttons change nothing.
+      await s.kliknij('#k-filter summary');
       for (const [reiter, przycisk] of [['reiter-katalog', '#filter-katalog button[type=submit]'],
         ['reiter-konstruktion', '#paar button[type=submit]'], ['reiter-blatt', '#b-laden']]) {
         await s.kliknij('#' + reiter);
@@ -89,6 +91,14 @@ describe('catalogue', () => {
     { pola: { 'k-ganze': true }, opcje: ['--ganze-hoehen'] },
     { pola: { 'k-bis': 973, 'k-von': 973 }, opcje: ['--von', '973', '--bis', '973'] },
     { pola: { 'k-seite': -7 }, opcje: ['--seite', '-7'] },
+    { pola: { 'k-min-seite': 20, 'k-max-seite': 60, 'k-sortieren': 'seite' }, opcje: ['--min-seite', '20', '--max-seite', '60', '--sortieren', 'seite'] },
+    { pola: { 'k-gleichschenklig': true, 'k-winkel': 'stumpf' }, opcje: ['--gleichschenklig', '--winkel', 'stumpf'] },
+    { pola: { 'k-flaeche': '100-300', 'k-umfang': '-200', 'k-sortieren': 'flaeche' }, opcje: ['--flaeche', '100-300', '--umfang', '-200', '--sortieren', 'flaeche'] },
+    { pola: { 'k-flaeche': '84', 'k-winkel': 'recht' }, opcje: ['--flaeche', '84', '--winkel', 'recht'] },
+    { pola: { 'k-ganzes-hb': true, 'k-ohne-spiegelbilder': true }, opcje: ['--ganzes-hb', '--ohne-spiegelbilder'] },
+    { pola: { 'k-ganzes-hc': true, 'k-umfang': '100-', 'k-sortieren': 'umfang' }, opcje: ['--ganzes-hc', '--umfang', '100-', '--sortieren', 'umfang'] },
+    { pola: { 'k-stufe': 'basis', 'k-bis': 500 }, opcje: ['--stufe', 'basis', '--bis', '500'] },
+    { pola: { 'k-stufe': 'experte', 'k-ohne-spiegelbilder': true }, opcje: ['--stufe', 'experte', '--ohne-spiegelbilder'] },
   ];
   test('filter combinations show exactly the rows of liste', () => naStronie(1280, async (s) => {
     for (const { pola, opcje } of FILTRY) {
@@ -103,14 +113,30 @@ describe('catalogue', () => {
     }
   }));
 
-  test('a jump brings the row into view and focuses it', () => naStronie(1280, async (s) => {
+  // Each option of liste --help under its filters, and the order, has its
+  // control in the catalogue's form, under the option's name (--ganze-hoehen
+  // as "ganze", as the page's fields name it).
+  test('every filter of liste and its sort order have a control', () => naStronie(1280, async (s) => {
+    const hilfe = dreiecke('liste', '--help').wyjscie;
+    const opcje = [...hilfe.slice(hilfe.indexOf('Filter:')).matchAll(/^ {2}--([a-z-]+)/gm)].map((m) => m[1]);
+    assert.ok(opcje.length >= 15, opcje.join(' '));
+    const pola = await s.elementy('#filter-katalog [name]', (e) => e.map((p) => p.name));
+    const brak = [...opcje, 'sortieren'].map((o) => (o === 'ganze-hoehen' ? 'ganze' : o)).filter((o) => !pola.includes(o));
+    assert.deepEqual(brak, []);
+  }));
+
+  test('a jump chooses the triangle, brings its row into view and focuses its number', () => naStronie(1280, async (s) => {
     await wypelnij(s, 'sprung', { 'k-nr': 700 });
     await s.klawisz('Enter');
     const wynik = await s.wykonaj(() => {
-      const r = document.activeElement.getBoundingClientRect();
-      return { id: document.activeElement.id, widoczny: r.top >= 0 && r.bottom <= innerHeight };
+      const e = document.activeElement;
+      const r = e.getBoundingClientRect();
+      return {
+        wiersz: e.closest('tr')?.id, przycisk: e.localName, widoczny: r.top >= 0 && r.bottom <= innerHeight,
+        wybrany: document.getElementById('g-titel').textContent,
+      };
     });
-    assert.deepEqual(wynik, { id: 'd700', widoczny: true });
+    assert.deepEqual(wynik, { wiersz: 'd700', przycisk: 'button', widoczny: true, wybrany: 'Dreieck 700' });
   }));
 });
 
@@ -135,14 +161,14 @@ describe('construction files', () => {
       await s.kliknij('#reiter-konstruktion');
       await wypelnij(s, p.formularz, p.pola);
       await s.kliknij(`#${p.formularz} button[type=submit]`);
-      await s.kliknijKazdy('#dateien .dateiliste button');
+      await s.kliknijKazdy('#dateien .dateiliste button.datei');
       const pobrane = await s.pobierane(nazwy.length);
       assert.deepEqual(pobrane.map((f) => f.nazwa).sort(), nazwy);
       for (const f of pobrane) {
         if (f.nazwa.endsWith('.ggb')) assert.deepEqual(xmlZGgb(f.bajty), xmlZGgb(cli.pliki[f.nazwa]), f.nazwa);
         assert.deepEqual(f.bajty, cli.pliki[f.nazwa], f.nazwa);
       }
-      // The pictures shown are the .svg files.
+      // A picture for each construction, drawn for its card.
       const obrazy = await s.elementy('#dateien img', (i) => i.map((e) => e.naturalWidth > 0));
       assert.deepEqual(obrazy, nazwy.filter((n) => n.endsWith('.svg')).map(() => true));
 
@@ -257,6 +283,10 @@ describe('wrong input', () => {
     { reiter: 'reiter-konstruktion', formularz: 'trapez', pola: { 't-n': 6, 't-g0': 10, 't-g1': 'x', 't-g2': 4 }, pole: 't-g1', cli: ['trapez', '6', '10', 'x', '4'] },
     { reiter: 'reiter-konstruktion', formularz: 'trapez', pola: { 't-n': 6, 't-g0': '2147483648', 't-g1': 1, 't-g2': 4 }, pole: 't-g0', cli: ['trapez', '6', '2147483648', '1', '4'] },
     { reiter: 'reiter-katalog', formularz: 'filter-katalog', pola: { 'k-von': 50, 'k-bis': 3 }, pole: 'k-bis', cli: ['liste', '--von', '50', '--bis', '3'] },
+    { reiter: 'reiter-katalog', formularz: 'filter-katalog', pola: { 'k-flaeche': '300-100' }, pole: 'k-flaeche', cli: ['liste', '--flaeche', '300-100'] },
+    { reiter: 'reiter-katalog', formularz: 'filter-katalog', pola: { 'k-umfang': 'viel' }, pole: 'k-umfang', cli: ['liste', '--umfang', 'viel'] },
+    { reiter: 'reiter-katalog', formularz: 'filter-katalog', pola: { 'k-min-seite': 40, 'k-max-seite': 30 }, pole: 'k-max-seite', cli: ['liste', '--min-seite', '40', '--max-seite', '30'] },
+    { reiter: 'reiter-katalog', formularz: 'filter-katalog', pola: { 'k-max-seite': 0 }, pole: 'k-max-seite', cli: ['liste', '--max-seite', '0'] },
     // Too few triangles: told under the filter that leaves them, with or without a seed.
     { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-anzahl': 50, 'b-zufall': 1, 'b-ha': 12 }, pole: 'b-ha', cli: ['blatt', '--anzahl', '50', '--zufall', '1', '--ha', '12'] },
     { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-anzahl': 11, 'b-seite': 15 }, pole: 'b-seite', cli: ['blatt', '--anzahl', '11', '--seite', '15'] },
@@ -311,33 +341,19 @@ describe('wrong input', () => {
 
 describe('keyboard, layout and accessibility', () => {
   test('by keyboard alone to a worksheet download, with a visible focus on the way', () => naStronie(1280, async (s) => {
-    // Tab until the element is focused; every stop must show its focus.
-    async function tabDo(selektor) {
-      for (let i = 0; i < 60; i++) {
-        await s.klawisz('Tab');
-        const stan = await s.wykonaj((sel) => {
-          const e = document.activeElement;
-          const st = getComputedStyle(e);
-          return { cel: e.matches(sel), widac: st.outlineStyle !== 'none' && parseFloat(st.outlineWidth) >= 2 };
-        }, selektor);
-        assert.ok(stan.widac, 'focus not visible on the way to ' + selektor);
-        if (stan.cel) return;
-      }
-      assert.fail('not reached by Tab: ' + selektor);
-    }
-    await tabDo('#reiter-katalog');
+    await tabulatorDo(s, '#reiter-katalog');
     await s.klawisz('ArrowRight');
     await s.klawisz('ArrowRight');
     assert.equal(await s.element('#blatt', (e) => e.hidden), false);
-    await tabDo('#b-nummern');
+    await tabulatorDo(s, '#b-nummern');
     await s.pisz('6 38 120');
-    await tabDo('#b-laden');
+    await tabulatorDo(s, '#b-laden');
     await s.klawisz('Enter');
     const [plik] = await s.pobierane(1);
     assert.deepEqual(plik.bajty, dreiecke('blatt', '6', '38', '120').pliki['arbeitsblatt.html']);
   }));
 
-  for (const szerokosc of [390, 768, 1280]) {
+  for (const szerokosc of [390, 810, 1280]) {
     test(`no sideways scrolling at ${szerokosc} px on every tab`, () => naStronie(szerokosc, async (s) => {
       for (const reiter of ['reiter-katalog', 'reiter-konstruktion', 'reiter-blatt']) {
         await s.kliknij('#' + reiter);
@@ -354,6 +370,12 @@ describe('keyboard, layout and accessibility', () => {
   test('axe-core finds nothing at A and AA on any tab', () => naStronie(1280, async (s) => {
     for (const reiter of ['reiter-katalog', 'reiter-konstruktion', 'reiter-blatt']) {
       await s.kliknij('#' + reiter);
+      // The filters open and a triangle chosen, with what it shows.
+      if (reiter === 'reiter-katalog') {
+        await s.kliknij('#k-filter summary');
+        await s.kliknij('#d38 th button');
+        await s.kliknij('#g-dreieck-1');
+      }
       if (reiter === 'reiter-konstruktion') await s.kliknij('#paar button[type=submit]');
       if (reiter === 'reiter-blatt') {
         await wypelnij(s, 'blatt-form', { 'b-gruppen': 9 });

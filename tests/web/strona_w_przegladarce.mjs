@@ -50,14 +50,19 @@ export class Strona {
   //   (f's arguments and result as JSON);
   // kliknij(selektor, ktory = 0): a real click in the middle of the element
   //   (the ktory-th of those matching);
+  // dotknij(selektor, ktory = 0): a finger's tap on the element;
   // wpisz(selektor, tekst): keys typed into the element;
   // klawisz(nazwa): one key pressed where the focus is ('Tab', 'Enter',
   //   'ArrowRight', 'Shift+Tab', ...);
   // pisz(tekst): keys typed where the focus is;
+  // rozmiar(szerokosc, wysokosc): the view resized;
+  // przeladuj(): the page loaded again from its address;
   // zamknij();
   // bledySilnika(), zapytaniaSilnika(): what the engine's driver reported.
   bledySilnika() { return []; }
   zapytaniaSilnika() { return []; }
+  // What keeps the browser from installing the page, where the engine tells.
+  bledyInstalacji() { return null; }
 
   // f(element, ...argumenty) for the first element matching the selector.
   element(selektor, f, ...argumenty) {
@@ -72,6 +77,17 @@ export class Strona {
   elementy(selektor, f, ...argumenty) {
     return this.wykonaj(funkcja(`(selektor, ...a) => (${f})(Array.from(document.querySelectorAll(selektor)), ...a)`),
       selektor, ...argumenty);
+  }
+
+  // Chooses the option of that value in a <select>, as the browser does when
+  // a user picks it: the value set, then input and change.
+  wybierz(selektor, wartosc) {
+    return this.element(selektor, (e, v) => {
+      e.value = v;
+      if (e.value !== v) throw new Error(`no option ${v} in ${e.id}`);
+      e.dispatchEvent(new Event('input', { bubbles: true }));
+      e.dispatchEvent(new Event('change', { bubbles: true }));
+    }, wartosc);
   }
 
   // Clicks every element matching the selector, in document order.

@@ -83,7 +83,9 @@ export function warstwaStrony(bledyZeStrony) {
     return blad.apply(this, argumenty);
   };
   window.addEventListener('error', (e) => {
-    if (!(e.target instanceof Element)) stan.bledy.push('exception: ' + (e.error !== undefined ? tekst(e.error) : e.message));
+    if (!(e.target instanceof Element)) {
+      stan.bledy.push('exception: ' + (e.error != null ? tekst(e.error) : `${e.message} (${e.filename}:${e.lineno}:${e.colno})`));
+    }
   }, true);
   window.addEventListener('unhandledrejection', (e) => stan.bledy.push('exception: ' + tekst(e.reason)));
 }

@@ -1,0 +1,37 @@
+// The page's folder served from the loopback, for the tests and the
+// benchmarks; needs no npm module.
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+
+// A folder served from the loopback, as a school server serves the page's
+// folder: adres(name) of a file, the paths asked for so far, wylacz() to
+// answer nothing any more (as with the network gone), zamknij().
+const TYPY = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml' };
+export async function serwujFolder(folder) {
+  const zapytania = [];
+  const serwer = http.createServer((z, o) => {
+    const sciezka = decodeURIComponent(new URL(z.url, 'http://x').pathname);
+    zapytania.push(sciezka);
+    const plik = path.join(folder, path.basename(sciezka));
+    if (path.dirname(sciezka) !== '/' || !fs.existsSync(plik) || !TYPY[path.extname(plik)]) {
+      o.writeHead(404);
+      o.end();
+      return;
+    }
+    const tresc = fs.readFileSync(plik);
+    o.writeHead(200, { 'Content-Type': TYPY[path.extname(plik)], 'Content-Length': tresc.length, 'Cache-Control': 'no-cache' });
+    o.end(tresc);
+  });
+  await new Promise((r) => serwer.listen(0, '127.0.0.1', r));
+  const zamknij = () => new Promise((r) => {
+    serwer.closeAllConnections();
+    serwer.close(() => r());
+  });
+  return {
+    adres: (nazwa) => `http://127.0.0.1:${serwer.address().port}/${nazwa}`,
+    zapytania,
+    wylacz: zamknij,
+    zamknij: () => (serwer.listening ? zamknij() : Promise.resolve()),
+  };
+}
