@@ -13,10 +13,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "arith/liczby_tekst.h"
 #include "arith/trojkat.h"
@@ -24,35 +22,15 @@
 #include "katalog/raport.h"
 #include "katalog/sprawdzenie.h"
 #include "katalog/stan.h"
+#include "folder_przebiegu.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace dreiecke;
 
-// One folder for the whole run, removed at its end.
-class Folder {
-public:
-    Folder() {
-        std::random_device los;
-        sciezka_ = fs::temp_directory_path() /
-                   ("dreiecke_fuzz_katalog_" + std::to_string(::getpid()) + "_" + std::to_string(los()));
-        fs::create_directories(sciezka_);
-    }
-    ~Folder() {
-        std::error_code blad;
-        fs::remove_all(sciezka_, blad);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    const fs::path& sciezka() const { return sciezka_; }
-
-private:
-    fs::path sciezka_;
-};
-
 const fs::path& folder() {
-    static const Folder f;
+    static const FolderPrzebiegu f("dreiecke_fuzz_katalog_");
     return f.sciezka();
 }
 

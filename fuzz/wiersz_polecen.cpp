@@ -15,6 +15,7 @@
 
 #include "app/wykonanie.h"
 #include "katalog/stan.h"
+#include "folder_przebiegu.h"
 
 namespace {
 
@@ -24,12 +25,8 @@ namespace fs = std::filesystem;
 // write land there and are counted. The working folder stays: libFuzzer
 // reads its corpus relative to it.
 const fs::path& piaskownica() {
-    static const fs::path folder = [] {
-        fs::path f = fs::temp_directory_path() / ("dreiecke_fuzz_" + std::to_string(::getpid()));
-        fs::create_directories(f);
-        return f;
-    }();
-    return folder;
+    static const FolderPrzebiegu p("dreiecke_fuzz_");
+    return p.sciezka();
 }
 
 bool pusta(const fs::path& folder) { return fs::directory_iterator(folder) == fs::directory_iterator(); }
