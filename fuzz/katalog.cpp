@@ -4,8 +4,6 @@
 // the program loads them. Then what the notice relies on must hold: counts
 // within their ranges, each named entry really has its fault, and every
 // entry that passes shows on the list page exactly and in its column.
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstddef>

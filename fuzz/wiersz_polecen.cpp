@@ -3,8 +3,6 @@
 // vector ends with status 0, 1 or 2, or with none where the interactive
 // program would start; a usage error (2) writes nothing, neither on the output
 // nor into the target folder.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
