@@ -7,6 +7,27 @@
 # ZRODLA (src/web), SKRYPTY, MODUL, PAKO, GZIP, BASE64 and WYJSCIE; prints the
 # page's size.
 cmake_minimum_required(VERSION 3.25)
+
+# The SHA-256 of TEKST as CSP writes it: 'sha256-<base64 of the digest>'.
+function(skrot_csp tekst wynik)
+  string(SHA256 hex "${tekst}")
+  set(znaki "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+  set(b64 "")
+  # 32 bytes: ten groups of three, then two bytes and one "=".
+  string(APPEND hex "00")
+  foreach(i RANGE 0 10)
+    math(EXPR poczatek "${i} * 6")
+    string(SUBSTRING "${hex}" ${poczatek} 6 grupa)
+    math(EXPR liczba "0x${grupa}")
+    foreach(przesuniecie 18 12 6 0)
+      math(EXPR indeks "(${liczba} >> ${przesuniecie}) & 63")
+      string(SUBSTRING "${znaki}" ${indeks} 1 znak)
+      string(APPEND b64 "${znak}")
+    endforeach()
+  endforeach()
+  string(SUBSTRING "${b64}" 0 43 b64)
+  set(${wynik} "'sha256-${b64}='" PARENT_SCOPE)
+endfunction()
 file(READ ${ZRODLA}/strona.html strona)
 file(READ ${ZRODLA}/strona.css styl)
 file(READ ${PAKO} pako)
@@ -50,6 +71,10 @@ string(REPLACE "@MODUL@" "${modul}" strona "${strona}")
 string(REPLACE "/*@STYL@*/" "${styl}" strona "${strona}")
 string(REPLACE "/*@PAKO@*/" "${pako}" strona "${strona}")
 string(REPLACE "/*@SKRYPT@*/" "${skrypt}" strona "${strona}")
+# The policy lets run exactly these two scripts, nothing else written inline.
+skrot_csp("${pako}" skrot_pako)
+skrot_csp("${skrypt}" skrot_skryptu)
+string(REPLACE "@SKROTY_SKRYPTOW@" "${skrot_pako} ${skrot_skryptu}" strona "${strona}")
 file(WRITE ${strona_html} "${strona}")
 
 # The worker names its store after the page, so that each build's page

@@ -111,13 +111,8 @@ export function folderTymczasowy(przedrostek) {
 // What axe-core finds at levels A and AA on the page as it is now: one line
 // for each rule, with the elements.
 export async function naruszeniaAxe(s) {
-  await s.wykonaj((kod) => {
-    if (window.axe) return;
-    const e = document.createElement('script');
-    e.textContent = kod;
-    document.head.append(e);
-    e.remove();
-  }, AXE);
+  // By the driver: the page's policy lets no script of a test's run inline.
+  if (!(await s.wykonaj(() => Boolean(window.axe)))) await s.wstrzyknij(AXE);
   return s.wykonaj(async () => {
     const w = await window.axe.run(document, {
       runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] },

@@ -135,6 +135,7 @@ class StronaPuppeteer extends Strona {
   zapytaniaSilnika() { return this.zgloszoneZapytania; }
 
   wykonaj(f, ...argumenty) { return this.strona.evaluate(f, ...argumenty); }
+  async wstrzyknij(kod) { await this.strona.evaluate(kod + '\n;undefined'); }
 
   async kliknij(selektor, ktory = 0) {
     const elementy = await this.strona.$$(selektor);

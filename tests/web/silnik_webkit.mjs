@@ -12,6 +12,7 @@
 // has loaded. Downloads are really saved: MiniBrowser puts them into the
 // folder that the home names as its download folder.
 import { spawn } from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
@@ -190,9 +191,12 @@ export async function uruchom(silnik, { bezSkryptow = false } = {}) {
   }
 }
 
-// The page's text with the script placed before its first script.
+// The page's text with the script placed before its first script, and
+// allowed by its hash where the page's policy names the scripts it runs.
 function zeSkryptem(html, skrypt) {
   if (/<\/script/i.test(skrypt)) throw new Error('a script put into the page must not close its element');
+  const skrot = `'sha256-${crypto.createHash('sha256').update(skrypt).digest('base64')}'`;
+  html = html.replace(/(script-src)( '[^;"]*)/, (_, nazwa, reszta) => `${nazwa} ${skrot}${reszta}`);
   const gdzie = html.search(/<script[\s>]/i);
   const wstawka = `<script>${skrypt}</script>`;
   if (gdzie >= 0) return html.slice(0, gdzie) + wstawka + html.slice(gdzie);
@@ -271,6 +275,8 @@ class StronaWebKit extends Strona {
     if (w.blad !== undefined) throw new Error('in the page: ' + w.blad);
     return w.w;
   }
+
+  async wstrzyknij(kod) { await this.kierowca.executeScript(kod + '\n;return null;'); }
 
   rozmiar(szerokosc, wysokosc) { return this.ustawOkno(szerokosc, wysokosc); }
 

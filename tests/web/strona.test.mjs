@@ -40,6 +40,25 @@ describe('loading', () => {
       await s.zamknij();
     }
   });
+
+  test('its policy runs the page\'s own scripts and no other inline script', async () => {
+    const s = await przegladarka.otworz();
+    try {
+      const wynik = await s.wykonaj(async () => {
+        const naruszenie = new Promise((r) => document.addEventListener(
+          'securitypolicyviolation', (e) => r(e.effectiveDirective), { once: true }));
+        const e = document.createElement('script');
+        e.textContent = 'window.__obcy = true;';
+        document.body.append(e);
+        const bez = new Promise((r) => setTimeout(() => r('no violation'), 2000));
+        return [Boolean(window.__obcy), await Promise.race([naruszenie, bez])];
+      });
+      assert.deepEqual(wynik, [false, 'script-src-elem']);
+      assert.equal(await s.element('#anzahl', (e) => e.textContent), '973 von 973 Dreiecken');
+    } finally {
+      await s.zamknij();
+    }
+  });
 });
 
 describe('a browser without WebAssembly', () => {

@@ -48,6 +48,8 @@ export class Strona {
   // --- Given by each engine ---
   // wykonaj(f, ...argumenty): f's result in the page, awaited when a promise
   //   (f's arguments and result as JSON);
+  // wstrzyknij(kod): a script's text run in the page by the driver, which
+  //   the page's policy does not stop (axe-core);
   // kliknij(selektor, ktory = 0): a real click in the middle of the element
   //   (the ktory-th of those matching);
   // dotknij(selektor, ktory = 0): a finger's tap on the element;
