@@ -16,9 +16,18 @@
 
 namespace dreiecke::rysunek {
 
+// A thin line the construction draws to find a point on it: through the
+// point `przez`, perpendicular (else parallel) to the line from `od` to `do_`
+// (the figure's point names).
+struct Pomocnicza {
+    std::string nazwa, przez, od, do_;
+    bool prostopadla;
+};
+
 struct KrokKonstrukcji {
     std::string zdanie;                  // subscripts marked (arith/indeksy.h)
     std::vector<std::string> elementy;   // what the step adds, as the figure names it; none for a helper line
+    std::vector<Pomocnicza> pomocnicze{};   // the helper lines it draws
 };
 
 // How a sentence names a length the construction measures out: its name
