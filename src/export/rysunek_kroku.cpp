@@ -76,7 +76,9 @@ std::optional<LiniaPomocnicza> linia_pomocnicza(const Konstrukcja& k, const Kszt
     const double d = std::hypot(ux, uy);
     if (!(d > 0) || !std::isfinite(d)) return std::nullopt;
     ux /= d, uy /= d;
-    if (p.prostopadla) std::tie(ux, uy) = std::pair{-uy, ux};
+    // A perpendicular rises from its point into the figure, which stands above
+    // its base: nothing of it below, where the names of the base's points stand.
+    if (p.prostopadla) std::tie(ux, uy) = ux >= 0 ? std::pair{-uy, ux} : std::pair{uy, -ux};
     double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
     for (const auto& [szkolna, w_pliku] : f.w_opisie)
         if (const Punkt* q = znajdz_punkt(k, w_pliku)) {
@@ -94,6 +96,7 @@ std::optional<LiniaPomocnicza> linia_pomocnicza(const Konstrukcja& k, const Kszt
     };
     przedzial(przez->x, ux, x0, x1);
     przedzial(przez->y, uy, y0, y1);
+    if (p.prostopadla) t0 = std::max(t0, 0.0);
     if (!(t0 < t1)) return std::nullopt;
     return LiniaPomocnicza{p.nazwa, przez->x + t0 * ux, przez->y + t0 * uy, przez->x + t1 * ux, przez->y + t1 * uy};
 }
@@ -135,10 +138,15 @@ Rozmieszczenie rozmiesc_kroki(const Konstrukcja& k, const std::vector<KrokRysunk
     const std::set<std::string> teraz = narysowane(k, kroki, ile);
     const std::set<std::string> przedtem = ile > 0 ? narysowane(k, kroki, ile - 1) : std::set<std::string>{};
     std::vector<Rysowany> rysowane;
-    for (size_t i = 0; i < ile && i < kroki.size(); ++i)
-        for (const Pomocnicza& p : kroki[i].krok.pomocnicze)
-            if (auto l = linia_pomocnicza(widok, k.ksztalty.at(kroki[i].figura), p, ZAPAS_POMOCNICZEJ_MM / r.mm_na_jednostke))
+    // The helper lines first, under the figure; none where the figure is left out.
+    for (size_t i = 0; i < ile && i < kroki.size(); ++i) {
+        const Ksztalt& f = k.ksztalty.at(kroki[i].figura);
+        for (const Pomocnicza& p : kroki[i].krok.pomocnicze) {
+            if (!kropki.count(w_opisie(f, p.przez))) continue;
+            if (auto l = linia_pomocnicza(widok, f, p, ZAPAS_POMOCNICZEJ_MM / r.mm_na_jednostke))
                 rysowane.push_back(std::move(*l));
+        }
+    }
     for (Rysowany& e : r.rysowane) {
         const std::string& nazwa = std::visit([](const auto& x) -> const std::string& { return x.nazwa; }, e);
         if (teraz.count(nazwa)) rysowane.push_back(std::move(e));

@@ -107,6 +107,18 @@ TEST_F(RysunekKroku, FiguraWOpisie) {
             }
 }
 
+// The height of the point a helper line of the steps passes through.
+double pierwszy_y(const r::Konstrukcja& k, const std::vector<r::KrokRysunku>& kroki, const std::string& linia) {
+    for (const r::KrokRysunku& krok : kroki)
+        for (const r::Pomocnicza& p : krok.krok.pomocnicze) {
+            if (p.nazwa != linia) continue;
+            for (const auto& [szkolna, plik] : k.ksztalty.at(krok.figura).w_opisie)
+                if (szkolna == p.przez) return r::znajdz_punkt(k, plik)->y;
+        }
+    ADD_FAILURE() << "no helper line " << linia;
+    return NAN;
+}
+
 // Steps of the pair: the left triangle's, then the right one's; every step
 // picture on the same page; what it draws grows, and the marked part is what
 // it added; the helper line of the perpendicular stands upright through H and
@@ -137,8 +149,14 @@ TEST_F(RysunekKroku, KrokPoKroku) {
                         EXPECT_GE(rk.y_mm(y), 0) << l->nazwa;
                         EXPECT_LE(rk.y_mm(y), rk.wysokosc_mm) << l->nazwa;
                     }
-                    if (l->nazwa.starts_with("Senkrechte")) EXPECT_NEAR(l->x1, l->x2, 1e-9) << l->nazwa;
-                    else EXPECT_NEAR(l->y1, l->y2, 1e-9) << l->nazwa;
+                    if (l->nazwa.starts_with("Senkrechte")) {
+                        EXPECT_NEAR(l->x1, l->x2, 1e-9) << l->nazwa;
+                        // From its point on the base up, nothing of it below.
+                        EXPECT_LT(l->y1, l->y2) << l->nazwa;
+                        EXPECT_NEAR(std::min(l->y1, l->y2), pierwszy_y(k, kroki, l->nazwa), 1e-9) << l->nazwa;
+                    } else {
+                        EXPECT_NEAR(l->y1, l->y2, 1e-9) << l->nazwa;
+                    }
                 }
             }
             for (const r::Napis& n : rk.napisy)

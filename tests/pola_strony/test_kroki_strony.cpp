@@ -28,7 +28,8 @@ namespace {
 
 namespace r = dreiecke::rysunek;
 
-const Pudelko KAFEL{700, 600, 13}, TABLICA{1900, 1000, 30};
+// The view's picture on a phone, a laptop and a projected screen.
+const Pudelko TELEFON{358, 450, 13}, KAFEL{700, 600, 13}, TABLICA{1900, 1000, 30};
 
 struct Krok {
     int wynik;
@@ -100,7 +101,7 @@ TEST_F(KrokiStrony, ZdaniaKonstrukcjiPoKolei) {
             for (const r::KrokKonstrukcji& krok : r::kroki_konstrukcji(f, dlugosc))
                 zdania.push_back(r::tekst_html(krok.zdanie));
         for (size_t nr = 1; nr <= zdania.size(); ++nr) {
-            for (const Pudelko& p : {KAFEL, TABLICA}) {
+            for (const Pudelko& p : {TELEFON, KAFEL, TABLICA}) {
                 const Krok o = krok(k.wejscie, k.pola, nr, p);
                 ASSERT_EQ(o.wynik, 0) << k.pola << o.bledy;
                 EXPECT_EQ(o.anzahl, zdania.size()) << k.pola;
