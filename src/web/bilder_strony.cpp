@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "export/eksport_wyboru.h"
 #include "export/opis_figury.h"
 #include "export/opis_zadania.h"
 #include "export/zapis_svg.h"
@@ -21,16 +20,10 @@ using namespace dreiecke;
 // Fields: n, and the box (breite, hoehe, schrift). The chosen triangle alone,
 // its labels in one column above it.
 DREIECKE_WEB_EKSPORT(web_bild) int web_bild() {
-    const web::Pola p = web::pola_wejscia();
     web::Bledy b;
-    const auto n = web::liczba(p, "n", NUMER_TROJKATA, b);
-    std::optional<rysunek::UkladSvg> u = web::uklad_ekranu(p, b);
-    if (!b.puste()) return b.zglos();
-    u->jedna_kolumna = true;
-    Stan& s = web::stan();
-    // The triangle's half of its construction does not depend on the bases.
-    przygotuj_jeden(s, static_cast<int32_t>(*n), {0, 0, 0});
-    web::odpowiedz(rysunek::jako_svg(rysunek::opis_trojkata(s), *u));
+    const std::optional<rysunek::UkladSvg> u = web::przygotuj_trojkat(web::pola_wejscia(), b);
+    if (!u) return b.zglos();
+    web::odpowiedz(rysunek::jako_svg(rysunek::opis_trojkata(web::stan()), *u));
     return web::WYNIK;
 }
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "arith/zlacz.h"
-#include "export/eksport_wyboru.h"
 #include "export/opis_zadania.h"
 #include "export/rysunek_kroku.h"
 #include "export/teksty_indeksow.h"
@@ -48,14 +47,10 @@ int krok(const rysunek::Konstrukcja& k, const web::Pola& p, const rysunek::Uklad
 DREIECKE_WEB_EKSPORT(web_schritt_dreieck) int web_schritt_dreieck() {
     const web::Pola p = web::pola_wejscia();
     web::Bledy b;
-    const auto n = web::liczba(p, "n", NUMER_TROJKATA, b);
-    std::optional<rysunek::UkladSvg> u = web::uklad_ekranu(p, b);
-    if (!b.puste()) return b.zglos();
-    u->jedna_kolumna = true;
-    Stan& s = web::stan();
-    przygotuj_jeden(s, static_cast<int32_t>(*n), {0, 0, 0});
+    const std::optional<rysunek::UkladSvg> u = web::przygotuj_trojkat(p, b);
+    if (!u) return b.zglos();
     // The triangle's half of its construction, with its figure.
-    const rysunek::Konstrukcja calosc = rysunek::opis_trojk_trap(s);
+    const rysunek::Konstrukcja calosc = rysunek::opis_trojk_trap(web::stan());
     rysunek::Konstrukcja trojkat = rysunek::polowa(calosc, 0);
     trojkat.ksztalty = {calosc.ksztalty.at(0)};
     return krok(trojkat, p, *u);

@@ -7,6 +7,7 @@
 #include "export/eksport_wyboru.h"
 #include "export/pliki_konstrukcji.h"
 #include "web/katalog_strony.h"
+#include "web/uklad_ekranu.h"
 
 namespace dreiecke::web {
 
@@ -44,6 +45,16 @@ std::vector<ObrazKonstrukcji> obrazy_konstrukcji(const WyborKonstrukcji& wybor) 
         obrazy.push_back({std::move(nazwa), budowa.opis(s)});
     }
     return obrazy;
+}
+
+std::optional<rysunek::UkladSvg> przygotuj_trojkat(const Pola& p, Bledy& b) {
+    const auto n = liczba(p, "n", NUMER_TROJKATA, b);
+    std::optional<rysunek::UkladSvg> u = uklad_ekranu(p, b);
+    if (!n || !u) return std::nullopt;
+    u->jedna_kolumna = true;
+    // The triangle's half of its construction does not depend on the bases.
+    przygotuj_jeden(stan(), static_cast<int32_t>(*n), {0, 0, 0});
+    return u;
 }
 
 }  // namespace dreiecke::web
