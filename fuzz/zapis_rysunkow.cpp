@@ -1,7 +1,8 @@
 // The .zir and .svg writers over random selections: a pair of triangles, or
 // one triangle with three upper bases anywhere in 32 bits, prepared as the
-// commands prepare them. Both texts must be well-formed (tags balanced and
-// closed, attributes quoted) and hold only finite numbers; the picture no -0.
+// commands prepare them, and the pictures of each step of the construction.
+// Every text must be well-formed (tags balanced and closed, attributes
+// quoted) and hold only finite numbers; a picture no -0.
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -15,6 +16,7 @@
 
 #include "export/eksport_wyboru.h"
 #include "export/opis_figury.h"
+#include "export/rysunek_kroku.h"
 #include "export/zapis_svg.h"
 #include "export/zapis_zir.h"
 #include "katalog/wbudowany.h"
@@ -126,6 +128,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
         sprawdz_xml(svg);
         sprawdz_liczby(zir, false);
         sprawdz_liczby(svg, true);
+        const auto kroki = r::kroki_rysunku(k, [](const std::string& n, int64_t v) { return n + " = " + std::to_string(v); });
+        for (size_t ile = 1; ile <= kroki.size(); ++ile) {
+            const std::string krok = r::jako_svg(r::rozmiesc_kroki(k, kroki, ile, {}));
+            sprawdz_xml(krok);
+            sprawdz_liczby(krok, true);
+        }
     }
     return 0;
 }

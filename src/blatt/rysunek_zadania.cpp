@@ -11,7 +11,7 @@
 #include "arith/trojkat.h"
 #include "arith/zlacz.h"
 #include "export/eksport_wyboru.h"
-#include "export/metryka_dejavu.h"
+#include "export/nazwy_punktow.h"
 #include "export/opis_zadania.h"
 #include "export/szkic_svg.h"
 #include "export/zapis_svg.h"
@@ -190,30 +190,13 @@ std::optional<std::vector<std::pair<std::string, std::array<double, 2>>>> punkty
     return w;
 }
 
-// Each corner's name beside its dot, away from the figure's middle; the foot
-// below the base. Added to the laid-out picture, in millimetres on its page.
+// Each corner's name beside its dot (export/nazwy_punktow.h).
 void nazwy_wierzcholkow(const rysunek::Ksztalt& k, rysunek::Rozmieszczenie& r) {
     const auto punkty = punkty_na_rysunku(k, r);
     if (!punkty) return;
-    double sx = 0, sy = 0;
-    for (size_t i = 0; i < k.naroza; ++i) sx += r.x_mm((*punkty)[i].second[0]), sy += r.y_mm((*punkty)[i].second[1]);
-    sx /= static_cast<double>(k.naroza), sy /= static_cast<double>(k.naroza);
-    const double pismo = rysunek::PISMO_MM;
-    const double wznios = pismo * rysunek::dejavu::WZNIOS / rysunek::dejavu::JEDNOSTKI_EM;
-    for (size_t i = 0; i < punkty->size(); ++i) {
-        const auto& [nazwa, p] = (*punkty)[i];
-        const double x = r.x_mm(p[0]), y = r.y_mm(p[1]);
-        const double szer = rysunek::dejavu::szerokosc_tekstu(nazwa) * pismo;
-        double dx = x - sx, dy = y - sy;
-        if (i >= k.naroza) dx = 0, dy = 1;   // a foot: straight below
-        const double d = std::hypot(dx, dy);
-        if (d > 0) dx /= d, dy /= d;
-        const double odstep = rysunek::SVG_PROMIEN_MM + 0.8;
-        const double bx = x + odstep * dx, by = y + odstep * dy;
-        const double lewo = dx > 0.35 ? bx : dx < -0.35 ? bx - szer : bx - szer / 2;
-        const double linia = dy > 0.35 ? by + wznios : dy < -0.35 ? by : by + wznios / 2;
-        r.napisy.push_back({zlacz("Ecke-", nazwa), nazwa, lewo, linia, pismo, false});
-    }
+    std::vector<rysunek::NazwaPunktu> nazwy;
+    for (const auto& [nazwa, p] : *punkty) nazwy.push_back({zlacz("Ecke-", nazwa), nazwa, p[0], p[1]});
+    rysunek::dopisz_nazwy_punktow(nazwy, k.naroza, r);
 }
 
 // --- the sketches and the construction's steps ---

@@ -1,8 +1,9 @@
 // The construction of a figure of a description step by step, in the order
-// it is drawn with ruler and set square: each step's German sentence and the
-// elements of the figure (Ksztalt's names: corners, sides, heights) it adds,
-// so that a sheet prints the sentences as its construction description and a
-// step-by-step view shows the figure grow with them. The triangle is drawn as
+// it is drawn with ruler and set square: each step's German sentence, the
+// elements of the figure (Ksztalt's names: corners, sides, heights) it adds
+// and the helper lines it draws for them, so that a sheet prints the
+// sentences as its construction description and a step-by-step view shows
+// the figure grow with them. The triangle is drawn as
 // the construction file stands it: a = BC, the foot H at a1 from C, the
 // perpendicular in H, ha on it up to A, then b and c. No I/O.
 #pragma once
@@ -16,9 +17,18 @@
 
 namespace dreiecke::rysunek {
 
+// A thin line the construction draws to find a point on it: through the
+// point `przez`, perpendicular (else parallel) to the line from `od` to `do_`
+// (the figure's point names).
+struct Pomocnicza {
+    std::string nazwa, przez, od, do_;
+    bool prostopadla;
+};
+
 struct KrokKonstrukcji {
     std::string zdanie;                  // subscripts marked (arith/indeksy.h)
     std::vector<std::string> elementy;   // what the step adds, as the figure names it; none for a helper line
+    std::vector<Pomocnicza> pomocnicze{};   // the helper lines it draws
 };
 
 // How a sentence names a length the construction measures out: its name

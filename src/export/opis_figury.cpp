@@ -1,5 +1,6 @@
 #include "export/opis_figury.h"
 
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -18,39 +19,50 @@ using konstrukcja::suma;
 // Side of the centre line: the figure digit of point and segment names.
 enum Strona : int { lewa = 0, prawa = 1 };
 
-// Point P<nr><figure digit> at x position x and level y of the figure slot.
+// Point P<nr><figure digit> at x position x and level y of the figure slot;
+// `szkolna` names it in the figure in catalogue units (Ksztalt), null for a
+// point of the file that figure has not.
 struct NrPunktu {
     int nr, x, y;
+    const char* szkolna = nullptr;
+};
+
+// A segment between point numbers, and the side or height of the figure in
+// catalogue units it draws (a foot splits a side into two segments).
+struct OdcinekFigury {
+    int od, do_;
+    const char* szkolna;
 };
 
 // Segments are named S<figure digit><running number from 1> in table order; the
 // angle marks the right angle at wierzcholek (point numbers).
 struct Figura {
     std::vector<NrPunktu> punkty;
-    std::vector<std::pair<int, int>> odcinki;
+    std::vector<OdcinekFigury> odcinki;
     int pierwszy, wierzcholek, drugi;
 };
 
 // The figures: points {number, x position, level} of their figure slot, the
 // segments between point numbers, and the right angle {first, vertex, second}.
 // Triangles: 0 to 2 on the lower level, 1 the foot of the height, 3 the apex.
-const Figura TROJKAT_LEWY{{{2, 2, 0}, {1, 1, 0}, {0, 0, 0}, {3, 1, 1}},
-                          {{2, 1}, {1, 0}, {1, 3}, {0, 3}, {3, 2}}, 3, 1, 0};
-const Figura TROJKAT_PRAWY{{{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 1, 1}},
-                           {{0, 1}, {1, 2}, {1, 3}, {0, 3}, {3, 2}}, 3, 1, 2};
+const Figura TROJKAT_LEWY{{{2, 2, 0, "B"}, {1, 1, 0, "H"}, {0, 0, 0, "C"}, {3, 1, 1, "A"}},
+                          {{2, 1, "a"}, {1, 0, "a"}, {1, 3, "ha"}, {0, 3, "b"}, {3, 2, "c"}}, 3, 1, 0};
+const Figura TROJKAT_PRAWY{{{0, 0, 0, "B"}, {1, 1, 0, "H"}, {2, 2, 0, "C"}, {3, 1, 1, "A"}},
+                           {{0, 1, "a"}, {1, 2, "a"}, {1, 3, "ha"}, {0, 3, "c"}, {3, 2, "b"}}, 3, 1, 2};
 // Trapezoid: 0 to 3 along the lower base, 4 and 5 the ends of the upper base.
-const Figura TRAPEZ{{{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {4, 2, 1}, {5, 1, 1}},
-                    {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {1, 5}}, 5, 1, 0};
+const Figura TRAPEZ{{{0, 0, 0, "A"}, {1, 1, 0, "H"}, {2, 2, 0}, {3, 3, 0, "B"}, {4, 2, 1, "C"}, {5, 1, 1, "D"}},
+                    {{0, 1, "a"}, {1, 2, "a"}, {2, 3, "a"}, {3, 4, "b"}, {4, 5, "c"}, {5, 0, "d"}, {1, 5, "h"}},
+                    5, 1, 0};
 // Right trapezoids: the vertical side stands next to the centre line.
-const Figura TRAPEZ_PROSTOKATNY_LEWY{{{2, 2, 0}, {1, 1, 0}, {0, 0, 0}, {3, 1, 1}, {4, 2, 1}},
-                                     {{2, 1}, {1, 0}, {0, 3}, {3, 4}, {4, 2}}, 4, 2, 0};
-const Figura TRAPEZ_PROSTOKATNY_PRAWY{{{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 1, 1}, {4, 0, 1}},
-                                      {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}}, 4, 0, 2};
+const Figura TRAPEZ_PROSTOKATNY_LEWY{{{2, 2, 0, "B"}, {1, 1, 0}, {0, 0, 0, "A"}, {3, 1, 1, "D"}, {4, 2, 1, "C"}},
+                                     {{2, 1, "a"}, {1, 0, "a"}, {0, 3, "d"}, {3, 4, "c"}, {4, 2, "b"}}, 4, 2, 0};
+const Figura TRAPEZ_PROSTOKATNY_PRAWY{{{0, 0, 0, "A"}, {1, 1, 0}, {2, 2, 0, "B"}, {3, 1, 1, "C"}, {4, 0, 1, "D"}},
+                                      {{0, 1, "a"}, {1, 2, "a"}, {2, 3, "b"}, {3, 4, "c"}, {4, 0, "d"}}, 4, 0, 2};
 // Parallelograms: the height joins point 2 and point 0 or 1; they lean apart.
-const Figura ROWNOLEGLOBOK_LEWY{{{2, 1, 0}, {1, 0, 0}, {0, 1, 1}, {3, 2, 1}},
-                                {{2, 1}, {1, 0}, {0, 3}, {3, 2}, {2, 0}}, 0, 2, 1};
-const Figura ROWNOLEGLOBOK_PRAWY{{{0, 0, 1}, {1, 1, 1}, {2, 1, 0}, {3, 2, 0}},
-                                 {{2, 3}, {3, 1}, {1, 0}, {0, 2}, {2, 1}}, 1, 2, 3};
+const Figura ROWNOLEGLOBOK_LEWY{{{2, 1, 0, "B"}, {1, 0, 0, "A"}, {0, 1, 1, "D"}, {3, 2, 1, "C"}},
+                                {{2, 1, "a"}, {1, 0, "d"}, {0, 3, "c"}, {3, 2, "b"}, {2, 0, "ha"}}, 0, 2, 1};
+const Figura ROWNOLEGLOBOK_PRAWY{{{0, 0, 1, "D"}, {1, 1, 1, "C"}, {2, 1, 0, "A"}, {3, 2, 0, "B"}},
+                                 {{2, 3, "a"}, {3, 1, "b"}, {1, 0, "c"}, {0, 2, "d"}, {2, 1, "ha"}}, 1, 2, 3};
 
 // Label places on the two rows above the figures, by side and label digit.
 struct Miejsce {
@@ -65,6 +77,22 @@ std::string nazwa_punktu(int nr, Strona strona) {
     return zlacz("P", std::to_string(nr), std::to_string(static_cast<int>(strona)));
 }
 
+// School names carry the side's index: A_1 left of the centre line, A_2 right of it.
+std::string szkolna(const char* nazwa, Strona strona) {
+    return zlacz(nazwa, "_", std::to_string(static_cast<int>(strona) + 1));
+}
+
+// A right angle is named by the Greek letter of its vertex (eta at a foot).
+std::string nazwa_kata(const std::string& wierzcholek) {
+    switch (wierzcholek.front()) {
+        case 'A': return "\xCE\xB1";   // alpha
+        case 'B': return "\xCE\xB2";   // beta
+        case 'C': return "\xCE\xB3";   // gamma
+        case 'D': return "\xCE\xB4";   // delta
+        default: return "\xCE\xB7";    // eta
+    }
+}
+
 class Budowa {
 public:
     void etykieta(Strona strona, int i, std::string tresc) {
@@ -73,25 +101,40 @@ public:
     }
     // The points of the figure from figure slot `slot`, then its segments.
     void figura(const Stan& s, const Figura& f, int slot, Strona strona) {
-        for (const NrPunktu& p : f.punkty)
+        for (const NrPunktu& p : f.punkty) {
             k_.elementy.emplace_back(Punkt{nazwa_punktu(p.nr, strona), s.wsp_x[p.x][slot], s.wsp_y[p.y][slot]});
+            if (p.szkolna) rysowane_[strona].push_back({szkolna(p.szkolna, strona), nazwa_punktu(p.nr, strona)});
+        }
         int numer = 0;
-        for (const auto& [od, do_] : f.odcinki)
-            k_.elementy.emplace_back(Odcinek{zlacz("S", std::to_string(static_cast<int>(strona)), std::to_string(++numer)),
-                                             nazwa_punktu(od, strona), nazwa_punktu(do_, strona)});
+        for (const OdcinekFigury& o : f.odcinki) {
+            std::string nazwa = zlacz("S", std::to_string(static_cast<int>(strona)), std::to_string(++numer));
+            rysowane_[strona].push_back({szkolna(o.szkolna, strona), nazwa});
+            k_.elementy.emplace_back(Odcinek{std::move(nazwa), nazwa_punktu(o.od, strona), nazwa_punktu(o.do_, strona)});
+        }
     }
     // The figure's right angle, under the name the file gives it.
     void kat(const char* nazwa, const Figura& f, Strona strona) {
         k_.elementy.emplace_back(Kat{nazwa, nazwa_punktu(f.pierwszy, strona), nazwa_punktu(f.wierzcholek, strona),
                                      nazwa_punktu(f.drugi, strona)});
+        const char* wierzcholek = nullptr;
+        for (const NrPunktu& p : f.punkty)
+            if (p.nr == f.wierzcholek) wierzcholek = p.szkolna;
+        if (wierzcholek) rysowane_[strona].push_back({szkolna(nazwa_kata(wierzcholek).c_str(), strona), nazwa});
     }
     void os(const char* gorny, const char* dolny) {
         k_.elementy.emplace_back(Os{{gorny, 0.0, 4.0}, {dolny, 0.0, -4.0}, "S00"});
     }
-    Konstrukcja wynik() { return std::move(k_); }
+    // The description with its figures in catalogue units, each told which
+    // of the file's elements draw its own.
+    Konstrukcja wynik(std::vector<Ksztalt> ksztalty) {
+        for (Ksztalt& k : ksztalty) k.w_opisie = rysowane_[static_cast<size_t>(k.strona)];
+        k_.ksztalty = std::move(ksztalty);
+        return std::move(k_);
+    }
 
 private:
     Konstrukcja k_;
+    std::array<std::vector<std::pair<std::string, std::string>>, 2> rysowane_;
 };
 
 void pole_i_obwod(Budowa& o, Strona strona, int64_t pole, int64_t obwod) {
@@ -114,22 +157,6 @@ std::string podstawy_i_wysokosc(int64_t dolna, int64_t gorna, int32_t ha) {
 }
 
 // --- the figures in catalogue units ---
-
-// School names carry the side's index: A_1 left of the centre line, A_2 right of it.
-std::string szkolna(const char* nazwa, Strona strona) {
-    return zlacz(nazwa, "_", std::to_string(static_cast<int>(strona) + 1));
-}
-
-// A right angle is named by the Greek letter of its vertex (eta at a foot).
-std::string nazwa_kata(const std::string& wierzcholek) {
-    switch (wierzcholek.front()) {
-        case 'A': return "\xCE\xB1";   // alpha
-        case 'B': return "\xCE\xB2";   // beta
-        case 'C': return "\xCE\xB3";   // gamma
-        case 'D': return "\xCE\xB4";   // delta
-        default: return "\xCE\xB7";    // eta
-    }
-}
 
 int64_t modul(int64_t v) { return v < 0 ? -v : v; }
 
@@ -291,9 +318,7 @@ Konstrukcja opis_2_trojk(const Stan& s) {
     o.kat("a1", TROJKAT_LEWY, lewa);
     o.kat("a2", TROJKAT_PRAWY, prawa);
     o.os("P41", "P42");
-    Konstrukcja k = o.wynik();
-    k.ksztalty = {trojkat(s, 0, lewa, s.pamiec_1), trojkat(s, 1, prawa, s.pamiec_2)};
-    return k;
+    return o.wynik({trojkat(s, 0, lewa, s.pamiec_1), trojkat(s, 1, prawa, s.pamiec_2)});
 }
 
 Konstrukcja opis_trojk_trap(const Stan& s) {
@@ -311,9 +336,7 @@ Konstrukcja opis_trojk_trap(const Stan& s) {
     o.kat("a1", TRAPEZ, prawa);
     o.kat("a2", TROJKAT_LEWY, lewa);
     o.os("P101", "P102");
-    Konstrukcja k = o.wynik();
-    k.ksztalty = {trojkat(s, 0, lewa, s.pamiec_3), trapez(s, prawa, pole, obwod)};
-    return k;
+    return o.wynik({trojkat(s, 0, lewa, s.pamiec_3), trapez(s, prawa, pole, obwod)});
 }
 
 Konstrukcja opis_trap(const Stan& s) {
@@ -343,14 +366,14 @@ Konstrukcja opis_trap(const Stan& s) {
     o.os("P101", "P102");
     o.kat("a1", TRAPEZ_PROSTOKATNY_LEWY, lewa);
     o.kat("a2", TRAPEZ_PROSTOKATNY_PRAWY, prawa);
-    Konstrukcja k = o.wynik();
+    std::vector<Ksztalt> ksztalty;
     for (const Trapez& t : trapezy) {
         const int64_t d = s.d_podst[t.podstawa];
         const int32_t g = s.g_podst[t.podstawa];
-        k.ksztalty.push_back(
+        ksztalty.push_back(
             trapez_prostokatny(t.strona, d, g, ha, t.ramie, pole_trapezu(ha, d, g), obwod_trapezu(t.ramie, d, g)));
     }
-    return k;
+    return o.wynik(std::move(ksztalty));
 }
 
 Konstrukcja opis_rownol(const Stan& s) {
@@ -379,10 +402,10 @@ Konstrukcja opis_rownol(const Stan& s) {
     o.kat("a1", ROWNOLEGLOBOK_LEWY, lewa);
     o.kat("a2", ROWNOLEGLOBOK_PRAWY, prawa);
     o.os("P101", "P102");
-    Konstrukcja k = o.wynik();
+    std::vector<Ksztalt> ksztalty;
     for (const Rownoleglobok& r : rownolegloboki)
-        k.ksztalty.push_back(rownoleglobok(s, r.strona, r.podstawa, r.bok, r.wysokosc));
-    return k;
+        ksztalty.push_back(rownoleglobok(s, r.strona, r.podstawa, r.bok, r.wysokosc));
+    return o.wynik(std::move(ksztalty));
 }
 
 }  // namespace dreiecke::rysunek

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -119,6 +120,11 @@ struct Ksztalt {
     std::vector<WysokoscBoku> wysokosci_bokow{};   // heights without a segment
     std::vector<Podstawa> podstawy{};    // a trapezoid's two bases, lower first
     std::vector<Tekst> teksty{};         // top down, title first
+    // Which elements of the description draw each of its points, sides,
+    // heights and right angles: {"A_1", "P31"}, {"a_1", "S01"}, {"a_1",
+    // "S02"} (the foot splits a side). A point of the file the figure has not
+    // (the foot below an upper corner) draws none of its own.
+    std::vector<std::pair<std::string, std::string>> w_opisie{};
 };
 
 struct Konstrukcja {

@@ -39,11 +39,9 @@ public:
                    mm(x(p.x) - SVG_PROMIEN_MM), "\" svg:y=\"", mm(y(p.y) - SVG_PROMIEN_MM), "\" svg:width=\"",
                    mm(srednica), "\" svg:height=\"", mm(srednica), "\"/>\n");
     }
-    void operator()(const Linia& l) {
-        w += zlacz("<draw:line draw:style-name=\"Strecke\" draw:name=\"", przedrostek_, ucieczka_xml(l.nazwa), "\" svg:x1=\"",
-                   mm(x(l.x1)), "\" svg:y1=\"", mm(y(l.y1)), "\" svg:x2=\"", mm(x(l.x2)), "\" svg:y2=\"", mm(y(l.y2)),
-                   "\"/>\n");
-    }
+    void operator()(const Linia& l) { linia("Strecke", l.nazwa, l.x1, l.y1, l.x2, l.y2); }
+    // Thin as a right angle's mark.
+    void operator()(const LiniaPomocnicza& l) { linia("Winkel", l.nazwa, l.x1, l.y1, l.x2, l.y2); }
     // The polyline's points in thousandths of a millimetre within its box.
     void operator()(const ZnakKata& k) {
         double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
@@ -66,6 +64,10 @@ public:
     std::string w;
 
 private:
+    void linia(const char* styl, const std::string& nazwa, double x1, double y1, double x2, double y2) {
+        w += zlacz("<draw:line draw:style-name=\"", styl, "\" draw:name=\"", przedrostek_, ucieczka_xml(nazwa), "\" svg:x1=\"",
+                   mm(x(x1)), "\" svg:y1=\"", mm(y(y1)), "\" svg:x2=\"", mm(x(x2)), "\" svg:y2=\"", mm(y(y2)), "\"/>\n");
+    }
     double x(double v) const { return r_.x_mm(v); }
     double y(double v) const { return r_.y_mm(v); }
 

@@ -5,6 +5,7 @@
 // are both rendered from it, so they cannot drift apart. No I/O.
 #pragma once
 
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -62,7 +63,12 @@ struct ZnakKata {
     std::string nazwa;
     double x[3], y[3];
 };
-using Rysowany = std::variant<Kropka, Linia, ZnakKata>;
+// A thin helper line of a construction's step.
+struct LiniaPomocnicza {
+    std::string nazwa;
+    double x1, y1, x2, y2;
+};
+using Rysowany = std::variant<Kropka, Linia, ZnakKata, LiniaPomocnicza>;
 
 struct Rozmieszczenie {
     double szerokosc_mm = 0, wysokosc_mm = 0;
@@ -72,6 +78,9 @@ struct Rozmieszczenie {
     std::vector<Napis> napisy;          // on the page, in millimetres from its top left corner
     std::vector<Rysowany> rysowane;     // in the description's order
     bool indeksy = false;               // the labels mark subscripts (arith/indeksy.h): a sheet's own texts
+    // What a construction's latest step added (drawn pieces' names, labels'
+    // ids), to stand out from what was drawn before.
+    std::set<std::string> nowe{};
 
     double x_mm(double x) const { return (x - vx) * mm_na_jednostke; }
     double y_mm(double y) const { return (-y - vy) * mm_na_jednostke; }

@@ -7,7 +7,9 @@
 // figure that would print as a sliver, or so large that the rest shrinks to
 // nothing, is left out and a note in its column says so. A worksheet draws a
 // half description alone at a scale it states: one label column, the page
-// cropped to the figure (UkladSvg). Pure text, no I/O.
+// cropped to the figure (UkladSvg). A step of a construction drawn step by
+// step (rysunek_kroku.h) shows its helper lines thin and dashed and what the
+// step added in colour. Pure text, no I/O.
 #pragma once
 
 #include <string>

@@ -3,48 +3,27 @@
 // the screen (web/uklad_ekranu.h). The files offered for download stay the
 // command line's; these are for looking at.
 #include <optional>
-#include <span>
 #include <string>
-#include <variant>
+#include <utility>
 
-#include "export/eksport_wyboru.h"
 #include "export/opis_figury.h"
 #include "export/opis_zadania.h"
-#include "export/pliki_konstrukcji.h"
 #include "export/zapis_svg.h"
 #include "web/katalog_strony.h"
+#include "web/obrazy_konstrukcji.h"
 #include "web/protokol.h"
 #include "web/uklad_ekranu.h"
 #include "web/wybor_konstrukcji.h"
 
 using namespace dreiecke;
 
-namespace {
-
-// A construction's files, for its name, and its description.
-struct Budowa {
-    Pliki (*zbior)(Stan&);
-    rysunek::Konstrukcja (*opis)(const Stan&);
-};
-constexpr Budowa PARA[] = {{zbior_2_trojk, rysunek::opis_2_trojk}};
-constexpr Budowa JEDEN[] = {
-    {zbior_trojk_trap, rysunek::opis_trojk_trap}, {zbior_trap, rysunek::opis_trap}, {zbior_rownol, rysunek::opis_rownol}};
-
-}  // namespace
-
 // Fields: n, and the box (breite, hoehe, schrift). The chosen triangle alone,
 // its labels in one column above it.
 DREIECKE_WEB_EKSPORT(web_bild) int web_bild() {
-    const web::Pola p = web::pola_wejscia();
     web::Bledy b;
-    const auto n = web::liczba(p, "n", NUMER_TROJKATA, b);
-    std::optional<rysunek::UkladSvg> u = web::uklad_ekranu(p, b);
-    if (!b.puste()) return b.zglos();
-    u->jedna_kolumna = true;
-    Stan& s = web::stan();
-    // The triangle's half of its construction does not depend on the bases.
-    przygotuj_jeden(s, static_cast<int32_t>(*n), {0, 0, 0});
-    web::odpowiedz(rysunek::jako_svg(rysunek::opis_trojkata(s), *u));
+    const std::optional<rysunek::UkladSvg> u = web::przygotuj_trojkat(web::pola_wejscia(), b);
+    if (!u) return b.zglos();
+    web::odpowiedz(rysunek::jako_svg(rysunek::opis_trojkata(web::stan()), *u));
     return web::WYNIK;
 }
 
@@ -56,25 +35,9 @@ DREIECKE_WEB_EKSPORT(web_bilder) int web_bilder() {
     const std::optional<web::WyborKonstrukcji> wybor = web::wybor_konstrukcji(p, b);
     const std::optional<rysunek::UkladSvg> u = web::uklad_ekranu(p, b);
     if (!b.puste()) return b.zglos();
-    Stan& s = web::stan();
-    std::span<const Budowa> budowy;
-    if (const auto* para = std::get_if<Para>(&*wybor)) {
-        przygotuj_pare(s, para->n, para->m);
-        budowy = PARA;
-    } else {
-        const Grupa& g = std::get<Grupa>(*wybor);
-        przygotuj_jeden(s, g.n, g.g);
-        budowy = JEDEN;
-    }
-    // The .zir alone names the construction.
-    s.rysunki = false;
-    s.geogebra = false;
     Pliki obrazy;
-    for (const Budowa& budowa : budowy) {
-        std::string nazwa = budowa.zbior(s).front().nazwa;
-        nazwa.replace(nazwa.size() - 4, 4, ".svg");
-        obrazy.push_back({std::move(nazwa), rysunek::jako_svg(budowa.opis(s), *u), {}});
-    }
+    for (web::ObrazKonstrukcji& o : web::obrazy_konstrukcji(*wybor))
+        obrazy.push_back({std::move(o.nazwa), rysunek::jako_svg(o.opis, *u), {}});
     web::odpowiedz(web::jako_pliki(obrazy));
     return web::WYNIK;
 }

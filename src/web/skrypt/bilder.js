@@ -135,5 +135,5 @@ D.bilder = (function () {
     if (obserwator) obserwator.observe(document.getElementById('vollbild-bild'));
   }
 
-  return { start: start, pokaz: pokaz };
+  return { start: start, pokaz: pokaz, obraz: obraz };
 })();

@@ -270,6 +270,9 @@ D.katalog = (function () {
       el('g-meldung').textContent = D.blatt.dodajNumer(wybrany);
     }));
     el('g-paar').addEventListener('click', F.bezpiecznie(function () { D.konstrukcja.paar(); }));
+    el('g-schritte').addEventListener('click', F.bezpiecznie(function () {
+      D.kroki.otworz({ wejscie: 'web_schritt_dreieck', pola: { n: wybrany }, tytul: 'Dreieck ' + wybrany }, el('g-schritte'));
+    }));
     el('paar').addEventListener('input', pokazPare);
 
     D.adres.formularz(filtr, function (pola) {

@@ -26,6 +26,8 @@ D.konstrukcja = (function () {
       var obraz = M.jakoPliki(odp.bajty).filter(function (b) { return b.nazwa === rdzen + '.svg'; })[0];
       return obraz ? M.naTekst(obraz.bajty) : null;
     }, 'Bild der Konstruktion ' + rdzen, rdzen);
+    var bild = Object.assign({ bild: rdzen + '.svg' }, pola);
+    li.appendChild(D.kroki.przycisk({ wejscie: 'web_schritt', pola: bild, tytul: rdzen }));
     return li;
   }
 

@@ -24,6 +24,7 @@
   document.addEventListener('DOMContentLoaded', F.bezpiecznie(function () {
     D.reiter.start();
     D.bilder.start();
+    D.kroki.start();
     D.katalog.start();
     D.konstrukcja.start();
     D.blatt.start();
