@@ -3,10 +3,13 @@
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
+import zlib from 'node:zlib';
 
 // A folder served from the loopback, as a school server serves the page's
-// folder: adres(name) of a file, the paths asked for so far, wylacz() to
-// answer nothing any more (as with the network gone), zamknij().
+// folder (compressed with gzip where the browser takes it, as Debian's Apache
+// and nginx do for text out of the box): adres(name) of a file, the paths
+// asked for so far, wylacz() to answer nothing any more (as with the network
+// gone), zamknij().
 const TYPY = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml' };
 export async function serwujFolder(folder) {
   const zapytania = [];
@@ -19,8 +22,14 @@ export async function serwujFolder(folder) {
       o.end();
       return;
     }
-    const tresc = fs.readFileSync(plik);
-    o.writeHead(200, { 'Content-Type': TYPY[path.extname(plik)], 'Content-Length': tresc.length, 'Cache-Control': 'no-cache' });
+    let tresc = fs.readFileSync(plik);
+    const naglowki = { 'Content-Type': TYPY[path.extname(plik)], 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding' };
+    if (/\bgzip\b/.test(z.headers['accept-encoding'] || '')) {
+      tresc = zlib.gzipSync(tresc);
+      naglowki['Content-Encoding'] = 'gzip';
+    }
+    naglowki['Content-Length'] = tresc.length;
+    o.writeHead(200, naglowki);
     o.end(tresc);
   });
   await new Promise((r) => serwer.listen(0, '127.0.0.1', r));
