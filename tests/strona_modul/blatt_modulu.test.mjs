@@ -185,7 +185,7 @@ test('web_blatt_hinweise: the notices of standard error', () => {
       assert.equal(hinweise() + (hinweise() ? '\n' : ''), oczekiwane, `${nazwa} ${cli.join(' ')}`);
     }
   }
-  assert.notEqual(wywolaj('web_blatt', { nummern: '470', aufgaben: 'konstruieren' }).status, 1);
+  assert.equal(wywolaj('web_blatt', { nummern: '470', aufgaben: 'konstruieren' }).status, 0);
   assert.notEqual(hinweise(), '');
   assert.equal(wywolaj('web_blatt', { nummern: '470', aufgaben: 'konstruieren', gruppen: '9' }).status, 1);
   assert.equal(hinweise(), '');

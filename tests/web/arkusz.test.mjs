@@ -289,12 +289,18 @@ describe('the composed sheet in the address', () => {
     assert.deepEqual(plik.bajty, dreiecke('blatt', '6', '38', '--aufgaben', 'Heron, rückwärts').pliki['arbeitsblatt.html']);
   }, { adres: ADRES + '#reiter=blatt&b-nummern=6%2038&b-aufgaben=Heron,%20r%C3%BCckw%C3%A4rts' }));
 
-  test('an older page\'s link with a kind the command line refuses: told beside the kinds', () => naStronie(1280, async (s) => {
-    await s.kliknij('#b-laden');
-    const cli = dreiecke('blatt', '--aufgaben', 'heron,dreieck', '--zufall', '1');
-    assert.equal(await s.element('#b-aufgaben-fehler', (e) => e.textContent), komunikat(cli));
-    assert.deepEqual(await s.pobrane(), []);
-  }, { adres: ADRES + '#reiter=blatt&b-aufgaben=heron,dreieck&b-zufall=1' }));
+  // Kinds the command line refuses: an unknown one, and an empty one.
+  for (const aufgaben of ['heron,dreieck', 'Heron, trapez,', ',heron,,hoehen']) {
+    test(`an older page's link with the kinds "${aufgaben}": told beside the kinds as the command line tells it`, () =>
+      naStronie(1280, async (s) => {
+        await s.kliknij('#b-laden');
+        const cli = dreiecke('blatt', '--aufgaben', aufgaben, '--zufall', '1');
+        assert.equal(cli.status, 2);
+        assert.equal(await s.element('#b-aufgaben-fehler', (e) => e.textContent), komunikat(cli));
+        assert.equal(await s.wykonaj(() => document.activeElement.id), 'b-art-berechnen');
+        assert.deepEqual(await s.pobrane(), []);
+      }, { adres: ADRES + '#reiter=blatt&b-aufgaben=' + encodeURIComponent(aufgaben) + '&b-zufall=1' }));
+  }
 });
 
 describe('keyboard and accessibility', () => {

@@ -205,14 +205,16 @@ export function komunikat(wynik) {
 
 // Fills a form's fields (text and choices by id, checkboxes by true/false) and
 // leaves the others empty, as a user would: a form folded away is unfolded
-// first. A field the page keeps hidden, set by controls of its own, is left
-// as it is.
+// first. A choice goes back to the option it starts with; a field the page
+// keeps hidden, set by controls of its own, is left as it is.
 export async function wypelnij(s, formularz, pola) {
   if (await s.element(`#${formularz}`, (e) => e.closest('details:not([open])') !== null)) {
     await s.kliknij(`details:has(#${formularz}) > summary`);
   }
   await s.elementy(`#${formularz} input[name]:not([hidden]), #${formularz} select`, (el) => el.forEach((e) => {
-    if (e.type === 'checkbox') e.checked = false; else e.value = '';
+    if (e.type === 'checkbox') e.checked = false;
+    else if (e.tagName === 'SELECT') e.value = (Array.from(e.options).find((o) => o.defaultSelected) || e.options[0]).value;
+    else e.value = '';
   }));
   for (const [id, wartosc] of Object.entries(pola)) {
     if (typeof wartosc === 'boolean') {

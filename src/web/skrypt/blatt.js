@@ -133,13 +133,14 @@ D.blatt = (function () {
     form = F.naFormularz('blatt-form', function () { vorschau(); });
     D.blattListe.start(form);
     D.blattArten.start(form);
-    // A change of a control (not the address putting a state in, which
-    // says itself whether the preview is shown) brings the preview.
+    // A change of a field brings the preview; not the address putting a
+    // state in (it says itself whether the preview is shown), nor typing
+    // into the number field before its number is added.
     form.addEventListener('input', F.bezpiecznie(function (ev) {
       D.blattListe.pokaz();
       D.blattArten.pokaz();
       widok();
-      if (ev.target !== form) vorschauPotem();
+      if (ev.target !== form && ev.target.name) vorschauPotem();
     }));
     widok();
     el('b-drucken').addEventListener('click', F.bezpiecznie(function () {
