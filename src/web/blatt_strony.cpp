@@ -5,7 +5,9 @@
 // (with --loesungen getrennt the solutions too), web_blatt_hinweise the
 // notices the command line prints on standard error for the last of them.
 // The messages name the page's controls, not the options.
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -116,21 +118,20 @@ constexpr std::pair<std::string_view, std::string_view> OPCJE_I_POLA[] = {
 // A message of the command line in the page's words: each option it names,
 // as a whole word, as the control's label.
 std::string slowami_strony(std::string_view blad) {
+    const auto w_nazwie = [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; };
     std::string wynik;
     for (size_t i = 0; i < blad.size();) {
-        bool zamieniono = false;
-        if (blad.substr(i, 2) == "--")
-            for (const auto& [opcja, pole] : OPCJE_I_POLA) {
-                const size_t koniec = i + opcja.size();
-                const bool cale = koniec >= blad.size() || !((blad[koniec] >= 'a' && blad[koniec] <= 'z') || blad[koniec] == '-');
-                if (blad.substr(i, opcja.size()) == opcja && cale) {
-                    wynik += pole;
-                    i = koniec;
-                    zamieniono = true;
-                    break;
-                }
-            }
-        if (!zamieniono) wynik += blad[i++];
+        const std::string_view reszta = blad.substr(i);
+        const auto* zamiana = std::find_if(std::begin(OPCJE_I_POLA), std::end(OPCJE_I_POLA), [&](const auto& para) {
+            const size_t n = para.first.size();
+            return reszta.starts_with(para.first) && (reszta.size() == n || !w_nazwie(reszta[n]));
+        });
+        if (zamiana == std::end(OPCJE_I_POLA)) {
+            wynik += blad[i++];
+        } else {
+            wynik += zamiana->second;
+            i += zamiana->first.size();
+        }
     }
     return wynik;
 }

@@ -81,7 +81,8 @@ D.blattListe = (function () {
     }
     bladDodania(null);
     wpis.value = '';
-    ustaw(n, juz.length ? 'Schon auf dem Arbeitsblatt: ' + juz.join(' ') + '.' : 'Auf dem Arbeitsblatt: ' + n.join(' ') + '.');
+    ustaw(n, juz.length ? 'Schon auf dem Arbeitsblatt: ' + juz.join(' ') + '.'
+      : 'Auf dem Arbeitsblatt: ' + n.join(' ') + '.');
   }
 
   // Triangle nr from the catalogue; what the page tells about it.
@@ -92,7 +93,8 @@ D.blattListe = (function () {
       n.push(String(nr));
       ustaw(n, '');
     }
-    return (juz ? 'Dreieck ' + nr + ' steht schon auf dem Arbeitsblatt: ' : 'Auf dem Arbeitsblatt: ') + n.join(' ') + '.';
+    return (juz ? 'Dreieck ' + nr + ' steht schon auf dem Arbeitsblatt: ' : 'Auf dem Arbeitsblatt: ') +
+      n.join(' ') + '.';
   }
 
   function start(form) {
