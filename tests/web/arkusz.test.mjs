@@ -262,13 +262,17 @@ describe('the composed sheet in the address', () => {
       await otworzBlatt(s);
       await komponuj(s, { 'b-anzahl': 4, 'b-gruppen': 2, 'b-test': true, 'b-zeit': 40, 'b-hilfsmittel': 'Geodreieck',
         'b-einheit': 'm', 'b-loesungen': 'getrennt', 'b-format': 'odt', 'b-max-seite': 80, arten: ['heron', 'trapez', 'hoehen'] });
+      // An unticked kind moved up stays where it was put.
+      for (let i = 0; i < 2; i++) await s.kliknij('#b-arten li[data-art=rechtwinklig] .hoch');
       await s.kliknij('#blatt-form button[type=submit]');
       pliki = await pobierz(s);
       adres = ADRES + await s.wykonaj(() => location.hash);
       przed = await stan(s);
     });
     assert.match(przed.pola.zufall, /^\d+$/);
-    assert.match(adres, /b-aufgaben=heron,trapez,hoehen/);
+    assert.match(adres, /b-aufgaben=heron,trapez,hoehen&/);
+    assert.deepEqual(przed.arten, ['heron+', 'trapez+', 'hoehen+', 'berechnen', 'konstruieren', 'rechtwinklig', 'rueckwaerts',
+      'parallelogramm']);
     const cli = dreiecke('blatt', '--anzahl', '4', '--gruppen', '2', '--test', '--zeit', '40', '--hilfsmittel', 'Geodreieck',
       '--einheit', 'm', '--loesungen', 'getrennt', '--format', 'odt', '--max-seite', '80', '--aufgaben', 'heron,trapez,hoehen',
       '--zufall', przed.pola.zufall);
@@ -288,6 +292,13 @@ describe('the composed sheet in the address', () => {
     const [plik] = await s.pobierane(1);
     assert.deepEqual(plik.bajty, dreiecke('blatt', '6', '38', '--aufgaben', 'Heron, rückwärts').pliki['arbeitsblatt.html']);
   }, { adres: ADRES + '#reiter=blatt&b-nummern=6%2038&b-aufgaben=Heron,%20r%C3%BCckw%C3%A4rts' }));
+
+  test('a link with an order that is not one of the kinds opens the page as new, saying so', () => naStronie(1280, async (s) => {
+    assert.equal(await s.element('#hinweis-adresse', (e) => e.textContent),
+      'Der Link ließ sich nicht lesen: „b-arten“ ist keine Reihenfolge der Aufgabenarten. Die Seite beginnt deshalb wie neu geöffnet.');
+    assert.deepEqual((await arten(s)).map(([a]) => a), ['berechnen', 'konstruieren', 'trapez', 'rueckwaerts', 'heron',
+      'parallelogramm', 'rechtwinklig', 'hoehen']);
+  }, { adres: ADRES + '#reiter=blatt&b-arten=heron,heron,berechnen,konstruieren,trapez,rueckwaerts,parallelogramm,rechtwinklig' }));
 
   // Kinds the command line refuses: an unknown one, and an empty one.
   for (const aufgaben of ['heron,dreieck', 'Heron, trapez,', ',heron,,hoehen']) {

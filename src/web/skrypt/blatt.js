@@ -4,7 +4,8 @@
 // change a moment later, printing, and the downloads of the chosen format
 // (with the solutions apart, theirs too), byte for byte the command line's,
 // with the notices it prints beside. In the address: the form's fields with
-// the seed (a drawn one too), and whether the preview is shown ("vorschau").
+// the seed (a drawn one too), the kinds' order, and whether the preview is
+// shown ("vorschau").
 D.blatt = (function () {
   var M = D.modul;
   var F = D.formularze;
@@ -156,6 +157,7 @@ D.blatt = (function () {
       vorschau();
     }));
     D.adres.formularz(form);
+    D.blattArten.doAdresu();
     D.adres.klucz('vorschau', function () { return vorschauGezeigt ? '1' : null; }, function (v) {
       if (v !== '1') throw D.adres.zly('„vorschau“ ist nicht 1');
       return true;

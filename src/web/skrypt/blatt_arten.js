@@ -3,17 +3,33 @@
 // ticked, in that order, is the field "aufgaben" (hidden; what the module
 // and the address take): "heron,trapez". A field typed elsewhere (an older
 // page's link: "Heron, rückwärts") is read by the module as the command line
-// reads --aufgaben.
+// reads --aufgaben. The address keeps where the unticked ones stand too
+// ("b-arten"), where that is not after the ticked ones in the page's order.
 D.blattArten = (function () {
   var M = D.modul;
   var F = D.formularze;
   var pole, lista;
+  var PORZADEK;
 
   function wiersze() { return Array.prototype.slice.call(lista.children); }
   function nazwa(li) { return li.querySelector('strong').textContent; }
   function zaznaczone() {
     return wiersze().filter(function (li) { return li.querySelector('input').checked; })
       .map(function (li) { return li.dataset.art; }).join(',');
+  }
+
+  function kolejnosc() { return wiersze().map(function (li) { return li.dataset.art; }); }
+
+  // The rows in this order of their names.
+  function ustawKolejnosc(nazwy) {
+    nazwy.forEach(function (n) { lista.append(lista.querySelector('li[data-art="' + n + '"]')); });
+    przyciski();
+  }
+
+  // As the field alone puts them: the ticked ones first, then the others.
+  function zwykla() {
+    var z = zaznaczone().split(',').filter(Boolean);
+    return z.concat(PORZADEK.filter(function (n) { return z.indexOf(n) < 0; }));
   }
 
   // The first cannot go up, the last not down.
@@ -71,6 +87,7 @@ D.blattArten = (function () {
     document.getElementById('b-arten-stand').textContent =
       nazwa(li) + ' steht jetzt an Stelle ' + (j + 1) + ' von ' + w.length + '.';
     zapisz();
+    D.adres.zapisz();
   }
 
   function start(form) {
@@ -84,10 +101,27 @@ D.blattArten = (function () {
       if (przycisk) przesun(przycisk.closest('li'), przycisk.classList.contains('hoch') ? -1 : 1);
     }));
     przyciski();
+    PORZADEK = kolejnosc();
+  }
+
+  // After the form's fields, whose kinds it orders.
+  function doAdresu() {
+    D.adres.klucz('b-arten', function () {
+      var k = kolejnosc().join(',');
+      return k === zwykla().join(',') ? null : k;
+    }, function (v) {
+      var nazwy = v.split(',');
+      if (nazwy.slice().sort().join(',') !== PORZADEK.slice().sort().join(',')) {
+        throw D.adres.zly('„b-arten“ ist keine Reihenfolge der Aufgabenarten');
+      }
+      return nazwy;
+    }, function (nazwy) {
+      ustawKolejnosc(nazwy || zwykla());
+    });
   }
 
   // The first box, where a message about the kinds sends the focus.
   function pierwsze() { return lista.querySelector('input'); }
 
-  return { start: start, pokaz: pokaz, pierwsze: pierwsze };
+  return { start: start, doAdresu: doAdresu, pokaz: pokaz, pierwsze: pierwsze };
 })();
