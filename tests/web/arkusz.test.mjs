@@ -142,7 +142,10 @@ describe('every file of every format', () => {
       await komponuj(s, p.pola);
       const przyciski = await s.elementy('#blatt .knoepfe button[id^=b-laden]:not([hidden])', (b) => b.map((e) => [e.id, e.textContent]));
       assert.deepEqual(przyciski.map(([, t]) => t), p.pliki.map((n) => n + ' herunterladen'));
-      for (const [id] of przyciski) await s.kliknij('#' + id);
+      for (const [i, [id]] of przyciski.entries()) {
+        await s.kliknij('#' + id);
+        await s.pobierane(i + 1);
+      }
       const pobrane = await s.pobierane(p.pliki.length);
       assert.deepEqual(pobrane.map((f) => f.nazwa), p.pliki);
       for (const f of pobrane) assert.deepEqual(f.bajty, cli.pliki[f.nazwa], f.nazwa);
@@ -184,6 +187,21 @@ describe('the preview follows', () => {
     await vorschauGleich(s, dreiecke('blatt', '--anzahl', '4', '--zufall', ziarno, '--einheit', 'mm',
       '--aufgaben', 'berechnen,konstruieren,trapez,heron').pliki['arbeitsblatt.html']);
     assert.equal(await s.element('#b-zufall', (e) => e.value), ziarno);
+  }));
+
+  test('Drucken prints the sheet the preview already shows', () => naStronie(1280, async (s) => {
+    await otworzBlatt(s);
+    await komponuj(s, { nummern: '6 38' });
+    await s.kliknij('#blatt-form button[type=submit]');
+    await vorschauGleich(s, dreiecke('blatt', '6', '38').pliki['arbeitsblatt.html']);
+    await s.czekaj(() => document.getElementById('vorschau').contentDocument.readyState === 'complete');
+    await s.wykonaj(() => {
+      window.__gedruckt = [];
+      const okno = document.getElementById('vorschau').contentWindow;
+      okno.print = () => window.__gedruckt.push(okno.document.querySelector('h1').textContent);
+    });
+    await s.kliknij('#b-drucken');
+    assert.deepEqual(await s.wykonaj(() => window.__gedruckt), ['Dreiecke mit ganzzahligen Seiten']);
   }));
 });
 
@@ -254,6 +272,7 @@ describe('the composed sheet in the address', () => {
     }));
     const pobierz = async (s) => {
       await s.kliknij('#b-laden');
+      await s.pobierane(1);
       await s.kliknij('#b-laden-loesungen');
       return s.pobierane(2);
     };

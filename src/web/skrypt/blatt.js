@@ -92,7 +92,9 @@ D.blatt = (function () {
     var moodle = format() === 'moodle';
     var bajty = arkusz(z || zadanie(), moodle ? 'moodle' : 'html', bezFokusu);
     if (bajty) {
-      if (!moodle) el('vorschau').srcdoc = M.naTekst(bajty);
+      // The same sheet is not loaded again (a download makes it anew).
+      var tekst = moodle ? null : M.naTekst(bajty);
+      if (tekst !== null && el('vorschau').getAttribute('srcdoc') !== tekst) el('vorschau').srcdoc = tekst;
       el('vorschau').hidden = moodle;
       el('b-vorschau-moodle').hidden = !moodle;
       vorschauGezeigt = true;
@@ -144,11 +146,14 @@ D.blatt = (function () {
       if (ev.target !== form && ev.target.name) vorschauPotem();
     }));
     widok();
+    // Printed once the preview shows the sheet: at once if it did already.
     el('b-drucken').addEventListener('click', F.bezpiecznie(function () {
-      if (vorschau()) {
-        var ramka = el('vorschau');
-        ramka.addEventListener('load', function () { ramka.contentWindow.print(); }, { once: true });
-      }
+      var ramka = el('vorschau');
+      var przed = ramka.getAttribute('srcdoc');
+      if (!vorschau()) return;
+      var geladen = ramka.contentDocument && ramka.contentDocument.readyState === 'complete';
+      if (ramka.getAttribute('srcdoc') === przed && geladen) ramka.contentWindow.print();
+      else ramka.addEventListener('load', function () { ramka.contentWindow.print(); }, { once: true });
     }));
     el('b-laden').addEventListener('click', F.bezpiecznie(function () { pobierzPlik(0); }));
     el('b-laden-loesungen').addEventListener('click', F.bezpiecznie(function () { pobierzPlik(1); }));
