@@ -25,6 +25,18 @@ function vorschauGleich(s, bajty) {
 }
 
 describe('composing the sheet', () => {
+  // Each option of blatt --help, its filters too, has its control in the
+  // sheet's form under the option's name (--ganze-hoehen as "ganze", the
+  // numbers N as "nummern", as the page's fields name them).
+  test('every option of blatt has a control', () => naStronie(1280, async (s) => {
+    const hilfe = dreiecke('blatt', '--help').wyjscie;
+    const opcje = [...hilfe.matchAll(/^ {2}(?:-h,)?--([a-z-]+)/gm)].map((m) => m[1]).filter((o) => o !== 'help');
+    assert.ok(opcje.length >= 30, opcje.join(' '));
+    const pola = await s.elementy('#blatt-form [name]', (e) => e.map((p) => p.name));
+    const brak = [...opcje, 'nummern'].map((o) => (o === 'ganze-hoehen' ? 'ganze' : o)).filter((o) => !pola.includes(o));
+    assert.deepEqual(brak, []);
+  }));
+
   // The boxes ticked and moved give the sheet of --aufgaben in that order,
   // also with the program's three dropped or a kind moved up past an
   // unticked one.
