@@ -20,8 +20,9 @@ find_program(DREIECKE_GZIP gzip REQUIRED)
 # The page's script, one file for each of its parts, in the order they run:
 # the module and its system layer, the forms, the state in the address, the
 # pictures, the step-by-step view, the tabs, the catalogue with the chosen
-# triangle, the constructions, the worksheet, the installation, the start.
-set(dreiecke_skrypty modul formularze adres bilder kroki reiter katalog konstrukcja blatt instalacja start)
+# triangle, the constructions, the worksheet (its triangles, its kinds, the
+# sheet), the installation, the start.
+set(dreiecke_skrypty modul formularze adres bilder kroki reiter katalog konstrukcja blatt_liste blatt_arten blatt instalacja start)
 set(dreiecke_strona_zrodla
     ${CMAKE_SOURCE_DIR}/src/web/strona.html
     ${CMAKE_SOURCE_DIR}/src/web/strona.css

@@ -2,8 +2,12 @@
 // the option; the files as the command writes them, with the seed the script
 // drew when none was given: web_blatt gives the first (arbeitsblatt.html,
 // arbeitsblatt.odt or fragen.xml, the preview), web_blatt_dateien all of them
-// (with --loesungen getrennt the solutions too).
+// (with --loesungen getrennt the solutions too), web_blatt_hinweise the
+// notices the command line prints on standard error for the last of them.
+// The messages name the page's controls, not the options.
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -54,10 +58,15 @@ bool numery(const web::Pola& p, OpcjeBlatt& o, web::Bledy& b) {
     return !wpisane.empty();
 }
 
-// An empty field is the default, as --aufgaben left out.
+// No field is the default, as --aufgaben left out; the page sends one only
+// where the boxes ticked differ from it, so an empty one has none ticked.
 void aufgaben(const web::Pola& p, OpcjeBlatt& o, web::Bledy& b) {
+    if (!p.contains("aufgaben")) return;
     const std::string lista = web::tekst(p, "aufgaben");
-    if (lista.empty()) return;
+    if (lista.find_first_not_of(" \t") == std::string::npos) {
+        b.dodaj("aufgaben", "keine Aufgabenart angekreuzt");
+        return;
+    }
     OdczytRodzajow odczyt = rodzaje_z_tekstu(lista);
     if (!odczyt.blad.empty()) b.dodaj("aufgaben", odczyt.blad);
     o.aufgaben = std::move(odczyt.rodzaje);
@@ -87,6 +96,49 @@ void zapis_i_test(const web::Pola& p, OpcjeBlatt& o, web::Bledy& b) {
 // The sheet's messages name the fields as the page labels them.
 constexpr NazwyOpcji NAZWY_POL{"„Dreiecksnummern“", "„Anzahl je Gruppe“", "die Filter für die Ziehung"};
 
+// The options the sheet's messages name, and the page's controls for them;
+// an option with its value first.
+constexpr std::pair<std::string_view, std::string_view> OPCJE_I_POLA[] = {
+    {"--format moodle", "Format „Fragen für Moodle“"},
+    {"--anzahl", "„Anzahl je Gruppe“"},
+    {"--gruppen", "„Gruppen“"},
+    {"--zufall", "„Startwert“"},
+    {"--von", "„von Nummer“"},
+    {"--bis", "„bis Nummer“"},
+    {"--min-seite", "„alle Seiten mindestens“"},
+    {"--max-seite", "„alle Seiten höchstens“"},
+    {"--notenschluessel", "„Notenschlüssel“"},
+    {"--zeit", "„Bearbeitungszeit“"},
+    {"--hilfsmittel", "„Hilfsmittel“"},
+    {"--test", "„Klassenarbeit“"},
+    {"--karos", "„Antwortfelder kariert“"},
+    {"--loesungen", "„Lösungen“"},
+};
+
+// A message of the command line in the page's words: each option it names,
+// as a whole word, as the control's label.
+std::string slowami_strony(std::string_view blad) {
+    const auto w_nazwie = [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; };
+    std::string wynik;
+    for (size_t i = 0; i < blad.size();) {
+        const std::string_view reszta = blad.substr(i);
+        const auto* zamiana = std::find_if(std::begin(OPCJE_I_POLA), std::end(OPCJE_I_POLA), [&](const auto& para) {
+            const size_t n = para.first.size();
+            return reszta.starts_with(para.first) && (reszta.size() == n || !w_nazwie(reszta[n]));
+        });
+        if (zamiana == std::end(OPCJE_I_POLA)) {
+            wynik += blad[i++];
+        } else {
+            wynik += zamiana->second;
+            i += zamiana->first.size();
+        }
+    }
+    return wynik;
+}
+
+// The notices of the last sheet made, a line each.
+std::string uwagi;
+
 // The field a message of the sheet speaks of: a filter's beside the first
 // filter filled in.
 std::string_view pole_bledu(std::string_view blad, const web::Pola& p) {
@@ -114,8 +166,9 @@ std::string_view pole_bledu(std::string_view blad, const web::Pola& p) {
 // The sheet of the request's fields, or the messages (then `wynik` is BLEDY).
 std::optional<Pliki> pliki_z_pol(int& wynik) {
     const web::Pola p = web::pola_wejscia();
-    web::Bledy b;
+    web::Bledy b(slowami_strony);
     OpcjeBlatt o;
+    uwagi.clear();
     o.nazwy = NAZWY_POL;
     const bool numery_podane = numery(p, o, b);
     if (const auto anzahl = web::liczba_opcjonalna(p, "anzahl", ANZAHL_ZADAN, b)) o.anzahl = static_cast<int32_t>(*anzahl);
@@ -141,6 +194,7 @@ std::optional<Pliki> pliki_z_pol(int& wynik) {
         wynik = b.zglos();
         return std::nullopt;
     }
+    uwagi = std::move(blatt.uwaga);
     Pliki pliki = std::move(blatt.pliki);
     for (const Plik& plik : pliki)
         if (!plik.blad.empty()) {
@@ -166,4 +220,10 @@ DREIECKE_WEB_EKSPORT(web_blatt_dateien) int web_blatt_dateien() {
     int wynik = web::BLEDY;
     if (const std::optional<Pliki> pliki = pliki_z_pol(wynik)) web::odpowiedz(web::jako_pliki(*pliki));
     return wynik;
+}
+
+// What the command line would add on standard error, without its prefix.
+DREIECKE_WEB_EKSPORT(web_blatt_hinweise) int web_blatt_hinweise() {
+    web::odpowiedz(uwagi);
+    return web::WYNIK;
 }

@@ -43,7 +43,7 @@ std::string jako_pliki(const Pliki& pliki) {
 void Bledy::dodaj(std::string_view pole, const std::string& tekst) {
     tekst_ += pole;
     tekst_ += '\t';
-    tekst_ += tekst;
+    tekst_ += slowa_ ? slowa_(tekst) : tekst;
     tekst_ += '\n';
 }
 

@@ -34,15 +34,19 @@ void odpowiedz(std::string tresc);
 // little-endian), the name, the length of its bytes, the bytes.
 std::string jako_pliki(const Pliki& pliki);
 
-// The messages of one request, field by field.
+// The messages of one request, field by field; `slowa`, where given, puts
+// each into the words of the page that asked.
 class Bledy {
 public:
+    using Slowa = std::string (*)(std::string_view);
+    explicit Bledy(Slowa slowa = nullptr) : slowa_(slowa) {}
     void dodaj(std::string_view pole, const std::string& tekst);
     bool puste() const { return tekst_.empty(); }
     // Puts the messages into the output; returns BLEDY.
     int zglos();
 
 private:
+    Slowa slowa_;
     std::string tekst_;
 };
 

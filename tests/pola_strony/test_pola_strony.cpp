@@ -101,22 +101,28 @@ TEST(ArkuszStrony, FiltryJakBlatt) {
         EXPECT_EQ(z.tresc, std::string(pole) + "\tdie Filter für die Ziehung wählen nur mit „Anzahl je Gruppe“ aus\n");
     }
     const Odpowiedz boki = zapytaj(web_blatt, "anzahl=2\nzufall=1\nmin-seite=40\nmax-seite=30\n");
-    EXPECT_EQ(boki.tresc, "max-seite\t--min-seite 40 liegt über --max-seite 30\n");
+    EXPECT_EQ(boki.tresc, "max-seite\t„alle Seiten mindestens“ 40 liegt über „alle Seiten höchstens“ 30\n");
 }
 
 // A question bank refuses what only a sheet on paper has, the message beside
-// the field that asked for it.
+// the field that asked for it, naming the page's controls.
 TEST(ArkuszStrony, FragenpoolOhnePapier) {
-    for (const auto& [pola, pole] : {std::pair{"gruppen=2\n", "gruppen"},
-                                     {"karos=1\n", "karos"},
-                                     {"loesungen=getrennt\n", "loesungen"},
-                                     {"test=1\nzeit=45\n", "zeit"},
-                                     {"test=1\nhilfsmittel=Zirkel\n", "hilfsmittel"},
-                                     {"test=1\nnotenschluessel=90,80,70,60,50\n", "notenschluessel"}}) {
+    struct Przypadek {
+        const char* pola;
+        const char* pole;
+        const char* etykieta;
+    };
+    for (const auto& [pola, pole, etykieta] :
+         {Przypadek{"gruppen=2\n", "gruppen", "„Gruppen“"},
+          {"karos=1\n", "karos", "„Antwortfelder kariert“"},
+          {"loesungen=getrennt\n", "loesungen", "„Lösungen“"},
+          {"test=1\nzeit=45\n", "zeit", "„Bearbeitungszeit“"},
+          {"test=1\nhilfsmittel=Zirkel\n", "hilfsmittel", "„Hilfsmittel“"},
+          {"test=1\nnotenschluessel=90,80,70,60,50\n", "notenschluessel", "„Notenschlüssel“"}}) {
         const Odpowiedz o = zapytaj(web_blatt, std::string("nummern=6\nformat=moodle\n") + pola);
         EXPECT_EQ(o.wynik, 1) << pola;
-        EXPECT_EQ(o.tresc.rfind(std::string(pole) + "\t--" + pole + ": ein Fragenpool (--format moodle) ", 0), 0u)
-            << o.tresc;
+        const std::string poczatek = std::string(pole) + "\t" + etykieta + ": ein Fragenpool (Format „Fragen für Moodle“) ";
+        EXPECT_EQ(o.tresc.rfind(poczatek, 0), 0u) << o.tresc;
     }
 }
 

@@ -1,8 +1,9 @@
 // The page's module itself, without the page: its worksheet entry points take
 // every option of `dreiecke blatt` as a field named like the option and give
 // the files the command line writes, byte for byte (web_blatt the first,
-// web_blatt_dateien all, with --loesungen getrennt both), or the command
-// line's German message beside the field. Node's WebAssembly, a WASI layer
+// web_blatt_dateien all, with --loesungen getrennt both), and the notices it
+// prints on standard error (web_blatt_hinweise); or the command line's German
+// message beside the field, naming the page's controls where it names options. Node's WebAssembly, a WASI layer
 // of the module's three calls, and Debian's pako for the deflate hook.
 //   DREIECKE_MODUL=<dreiecke.wasm> DREIECKE_PROGRAM=<dreiecke> node --test blatt_modulu.test.mjs
 import assert from 'node:assert/strict';
@@ -112,9 +113,21 @@ for (const format of ['html', 'odt']) {
 }
 
 const BLEDY = [
-  [{ nummern: '6', zeit: '45' }, 'zeit', '--zeit nur zusammen mit --test'],
-  [{ nummern: '6', hilfsmittel: 'Zirkel' }, 'hilfsmittel', '--hilfsmittel nur zusammen mit --test'],
-  [{ nummern: '6', notenschluessel: '90,80,70,60,50' }, 'notenschluessel', '--notenschluessel nur zusammen mit --test'],
+  [{ nummern: '6', zeit: '45' }, 'zeit', '„Bearbeitungszeit“ nur zusammen mit „Klassenarbeit“'],
+  [{ nummern: '6', hilfsmittel: 'Zirkel' }, 'hilfsmittel', '„Hilfsmittel“ nur zusammen mit „Klassenarbeit“'],
+  [{ nummern: '6', notenschluessel: '90,80,70,60,50' }, 'notenschluessel', '„Notenschlüssel“ nur zusammen mit „Klassenarbeit“'],
+  [{ nummern: '6', test: '1', zeit: '45', format: 'moodle' }, 'zeit',
+    '„Bearbeitungszeit“: ein Fragenpool (Format „Fragen für Moodle“) hat keine Bearbeitungszeit; die Zeitbegrenzung ' +
+    'stellt der Test in Moodle ein'],
+  [{ nummern: '6', karos: '1', format: 'moodle' }, 'karos',
+    '„Antwortfelder kariert“: ein Fragenpool (Format „Fragen für Moodle“) hat keine Antwortfelder auf Papier'],
+  [{ anzahl: '3', zufall: '1', von: '50', bis: '3' }, 'bis', '„von Nummer“ 50 liegt hinter „bis Nummer“ 3'],
+  [{ anzahl: '3', zufall: '1', 'min-seite': '40', 'max-seite': '30' }, 'max-seite',
+    '„alle Seiten mindestens“ 40 liegt über „alle Seiten höchstens“ 30'],
+  // No kind ticked, and a kind typed wrong (a link of an older page).
+  [{ nummern: '6', aufgaben: '' }, 'aufgaben', 'keine Aufgabenart angekreuzt'],
+  [{ nummern: '6', aufgaben: 'heron,dreieck' }, 'aufgaben',
+    'unbekannte Aufgabenart: dreieck (berechnen, konstruieren, trapez, rueckwaerts, heron, parallelogramm, rechtwinklig oder hoehen)'],
   [{ nummern: '6', test: '1', notenschluessel: '92,81' }, 'notenschluessel',
     'fünf Prozentzahlen für die Noten 1 bis 5, jede kleiner als die davor, etwa 92,81,67,50,30: 92,81'],
   [{ nummern: '6', test: '1', zeit: '0' }, 'zeit', 'Bearbeitungszeit nicht zwischen 1 und 600: 0'],
@@ -149,5 +162,48 @@ test('format moodle: the command line\'s fragen.xml', () => {
   }
   const blad = wywolaj('web_blatt', { anzahl: '3', zufall: '1', gruppen: '2', format: 'moodle' });
   assert.equal(blad.status, 1);
-  assert.match(blad.bajty.toString('utf8'), /^gruppen\t--gruppen: ein Fragenpool/);
+  assert.match(blad.bajty.toString('utf8'), /^gruppen\t„Gruppen“: ein Fragenpool \(Format „Fragen für Moodle“\)/);
+});
+
+// The command line's notices on standard error, without its prefix, for the
+// last sheet made; none after one without, nor after a refused one.
+test('web_blatt_hinweise: the notices of standard error', () => {
+  const hinweise = () => wywolaj('web_blatt_hinweise', {}).bajty.toString('utf8');
+  for (const [pola, cli] of [
+    [{ nummern: '6 470 260 737', aufgaben: 'konstruieren' }, ['6', '470', '260', '737', '--aufgaben', 'konstruieren']],
+    [{ nummern: '470 6', aufgaben: 'konstruieren', einheit: 'LE', format: 'moodle' },
+      ['470', '6', '--aufgaben', 'konstruieren', '--einheit', 'LE', '--format', 'moodle']],
+    [{ nummern: '6 260', aufgaben: 'konstruieren' }, ['6', '260', '--aufgaben', 'konstruieren']],
+  ]) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'dreiecke-modul-'));
+    const w = spawnSync(PROGRAM, ['--ziel', folder, 'blatt', ...cli], { encoding: 'utf8' });
+    fs.rmSync(folder, { recursive: true });
+    assert.equal(w.status, 0, w.stderr);
+    const oczekiwane = w.stderr.replaceAll('dreiecke blatt: Hinweis: ', '');
+    for (const nazwa of ['web_blatt', 'web_blatt_dateien']) {
+      assert.equal(wywolaj(nazwa, pola).status, 0);
+      assert.equal(hinweise() + (hinweise() ? '\n' : ''), oczekiwane, `${nazwa} ${cli.join(' ')}`);
+    }
+  }
+  assert.equal(wywolaj('web_blatt', { nummern: '470', aufgaben: 'konstruieren' }).status, 0);
+  assert.notEqual(hinweise(), '');
+  assert.equal(wywolaj('web_blatt', { nummern: '470', aufgaben: 'konstruieren', gruppen: '9' }).status, 1);
+  assert.equal(hinweise(), '');
+});
+
+// The kinds as the command line reads --aufgaben, named as the page's boxes.
+test('web_aufgabenarten: a typed list read as --aufgaben reads it', () => {
+  for (const [tekst, nazwy] of [
+    ['Heron, rückwärts', 'heron,rueckwaerts'],
+    ['  TRAPEZ ,Höhen,berechnen', 'trapez,hoehen,berechnen'],
+    ['RÜCKWÄRTS,heron,heron', 'rueckwaerts,heron,heron'],
+  ]) {
+    const w = wywolaj('web_aufgabenarten', { aufgaben: tekst });
+    assert.deepEqual([w.status, w.bajty.toString('utf8')], [0, nazwy], tekst);
+  }
+  for (const tekst of ['heron,', '', 'dreieck']) {
+    const w = wywolaj('web_aufgabenarten', { aufgaben: tekst });
+    assert.equal(w.status, 1, tekst);
+    assert.match(w.bajty.toString('utf8'), /^aufgaben\tunbekannte Aufgabenart: /, tekst);
+  }
 });

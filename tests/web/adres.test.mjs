@@ -6,6 +6,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { ADRES, dreiecke, przegladarkaPliku, wierszeTabeli, wypelnij } from './pomocnicze.mjs';
+import { komponuj } from './blatt_pomoc.mjs';
 
 const przegladarka = przegladarkaPliku();
 const { naStronie } = przegladarka;
@@ -43,8 +44,8 @@ describe('the address', () => {
       await wypelnij(s, 'trapez', { 't-n': 120, 't-g0': 9, 't-g1': 4, 't-g2': 11 });
       await s.kliknij('#trapez button[type=submit]');
       await s.kliknij('#reiter-blatt');
-      await wypelnij(s, 'blatt-form', {
-        'b-anzahl': 4, 'b-gruppen': 2, 'b-titel': 'Klasse 8b – „Dreiecke“ & Co.', 'b-aufgaben': 'heron, trapez',
+      await komponuj(s, {
+        'b-anzahl': 4, 'b-gruppen': 2, 'b-titel': 'Klasse 8b – „Dreiecke“ & Co.', arten: ['heron', 'trapez'],
         'b-punkte': true, 'b-von': 100,
       });
       await s.kliknij('#blatt-form button[type=submit]');

@@ -7,6 +7,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { otworz, przegladarkaPliku, SILNIK, uruchomPrzegladarke, wypelnij } from './pomocnicze.mjs';
+import { komponuj } from './blatt_pomoc.mjs';
 
 const { naStronie } = przegladarkaPliku();
 
@@ -79,6 +80,10 @@ describe('every screen', () => {
         await wypelnij(s, 'blatt-form', { 'b-anzahl': 60 });
         await s.kliknij('#blatt-form button[type=submit]');
         stany.arbeitsblatt = await zaMale(s);
+        // Composed: triangles in the list, the class test's fields open, notices.
+        await komponuj(s, { nummern: '6 470 38', 'b-test': true, 'b-zeit': 45, arten: ['heron', 'konstruieren'] });
+        await s.kliknij('#blatt-form button[type=submit]');
+        stany['a composed sheet'] = await zaMale(s);
         for (const [stan, w] of Object.entries(stany)) assert.deepEqual(w, { kontrolki: [], teksty: [], nadmiar: 0 }, stan);
       }));
   }

@@ -200,13 +200,16 @@ export function komunikat(wynik) {
 
 // Fills a form's fields (text and choices by id, checkboxes by true/false) and
 // leaves the others empty, as a user would: a form folded away is unfolded
-// first.
+// first. A choice goes back to the option it starts with; a field the page
+// keeps hidden, set by controls of its own, is left as it is.
 export async function wypelnij(s, formularz, pola) {
   if (await s.element(`#${formularz}`, (e) => e.closest('details:not([open])') !== null)) {
     await s.kliknij(`details:has(#${formularz}) > summary`);
   }
-  await s.elementy(`#${formularz} input, #${formularz} select`, (el) => el.forEach((e) => {
-    if (e.type === 'checkbox') e.checked = false; else e.value = '';
+  await s.elementy(`#${formularz} input[name]:not([hidden]), #${formularz} select`, (el) => el.forEach((e) => {
+    if (e.type === 'checkbox') e.checked = false;
+    else if (e.tagName === 'SELECT') e.value = (Array.from(e.options).find((o) => o.defaultSelected) || e.options[0]).value;
+    else e.value = '';
   }));
   for (const [id, wartosc] of Object.entries(pola)) {
     if (typeof wartosc === 'boolean') {
@@ -223,7 +226,7 @@ export async function wypelnij(s, formularz, pola) {
 // Tab (or Shift+Tab) until the element matching the selector has the focus;
 // every stop on the way must show its focus.
 export async function tabulatorDo(s, selektor, klawisz = 'Tab') {
-  for (let i = 0; i < 60; i++) {
+  for (let i = 0; i < 100; i++) {
     await s.klawisz(klawisz);
     const stan = await s.wykonaj((sel) => {
       const e = document.activeElement;

@@ -9,6 +9,7 @@ import {
   dreiecke, komunikat, metodyWpisow, metodyZipa, naruszeniaAxe, przegladarkaPliku, rozpakuj,
   tabulatorDo, wierszeTabeli, wypelnij, xmlZGgb,
 } from './pomocnicze.mjs';
+import { komponuj } from './blatt_pomoc.mjs';
 
 // Each test on a fresh page; the page must never have shown an error.
 const przegladarka = przegladarkaPliku();
@@ -238,14 +239,15 @@ describe('construction files', () => {
 describe('worksheet', () => {
   const ZESTAWY = [
     {
-      pola: { 'b-anzahl': 5, 'b-zufall': 4711, 'b-gruppen': 2, 'b-titel': 'Klasse 8b – Dreiecke', 'b-aufgaben': 'trapez,berechnen', 'b-seite': 25 },
+      pola: { 'b-anzahl': 5, 'b-zufall': 4711, 'b-gruppen': 2, 'b-titel': 'Klasse 8b – Dreiecke', arten: ['trapez', 'berechnen'], 'b-seite': 25 },
       cli: ['blatt', '--anzahl', '5', '--zufall', '4711', '--gruppen', '2', '--titel', 'Klasse 8b – Dreiecke',
         '--aufgaben', 'trapez,berechnen', '--seite', '25'],
     },
-    { pola: { 'b-nummern': '6 38 120 973' }, cli: ['blatt', '6', '38', '120', '973'] },
-    // The newer kinds with points; also as OpenDocument, whose zip the page deflates with pako.
+    { pola: { nummern: '6 38 120 973' }, cli: ['blatt', '6', '38', '120', '973'] },
+    // The newer kinds with points (typed on the command line as a tablet
+    // would); also as OpenDocument, whose zip the page deflates with pako.
     {
-      pola: { 'b-anzahl': 6, 'b-zufall': 2024, 'b-gruppen': 2, 'b-aufgaben': 'Rückwärts, HERON,parallelogramm, rechtwinklig,hoehen', 'b-punkte': true, 'b-ganze': true },
+      pola: { 'b-anzahl': 6, 'b-zufall': 2024, 'b-gruppen': 2, arten: ['rueckwaerts', 'heron', 'parallelogramm', 'rechtwinklig', 'hoehen'], 'b-punkte': true, 'b-ganze': true },
       cli: ['blatt', '--anzahl', '6', '--zufall', '2024', '--gruppen', '2',
         '--aufgaben', 'Rückwärts, HERON,parallelogramm, rechtwinklig,hoehen', '--punkte', '--ganze-hoehen'],
       odt: true,
@@ -256,7 +258,7 @@ describe('worksheet', () => {
       const cli = dreiecke(...z.cli);
       assert.equal(cli.status, 0, cli.bledy);
       await s.kliknij('#reiter-blatt');
-      await wypelnij(s, 'blatt-form', z.pola);
+      await komponuj(s, z.pola);
       await s.kliknij('#b-laden');
       const [plik] = await s.pobierane(1);
       assert.equal(plik.nazwa, 'arbeitsblatt.html');
@@ -267,7 +269,8 @@ describe('worksheet', () => {
 
       const odt = dreiecke(...z.cli, '--format', 'odt');
       assert.equal(odt.status, 0, odt.bledy);
-      await s.kliknij('#b-laden-odt');
+      await s.wybierz('#b-format', 'odt');
+      await s.kliknij('#b-laden');
       const [, dokument] = await s.pobierane(2);
       assert.equal(dokument.nazwa, 'arbeitsblatt.odt');
       const czesci = rozpakuj(dokument.bajty);
@@ -309,19 +312,15 @@ describe('wrong input', () => {
     // Too few triangles: told under the filter that leaves them, with or without a seed.
     { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-anzahl': 50, 'b-zufall': 1, 'b-ha': 12 }, pole: 'b-ha', cli: ['blatt', '--anzahl', '50', '--zufall', '1', '--ha', '12'] },
     { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-anzahl': 11, 'b-seite': 15 }, pole: 'b-seite', cli: ['blatt', '--anzahl', '11', '--seite', '15'] },
-    { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-nummern': '6 1000' }, pole: 'b-nummern', cli: ['blatt', '6', '1000'] },
-    // Wrong numbers alone: the empty seed they do not need is no error.
-    { reiter: 'reiter-blatt', formularz: 'blatt-form', pola: { 'b-nummern': 'x' }, pole: 'b-nummern', cli: ['blatt', 'x'] },
+    // A wrong number is not added to the sheet's list: told beside the number field.
+    { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-hinzu', pola: { 'b-neu': '6 1000' }, pole: 'b-neu', cli: ['blatt', '6', '1000'] },
+    { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-hinzu', pola: { 'b-neu': 'x' }, pole: 'b-neu', cli: ['blatt', 'x'] },
     // Numbers and a filter, also at its default value: told under that filter.
-    { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-nummern': '6', 'b-von': 1, 'b-bis': 973 }, pole: 'b-von', cli: ['blatt', '6', '--von', '1', '--bis', '973'], tekst: `die Filter für die Ziehung wählen ${ANZAHL} aus` },
-    { reiter: 'reiter-blatt', formularz: 'blatt-form', pola: { 'b-nummern': '6 38', 'b-bis': 973 }, pole: 'b-bis', cli: ['blatt', '6', '38', '--bis', '973'], tekst: `die Filter für die Ziehung wählen ${ANZAHL} aus` },
-    { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden-odt', pola: { 'b-nummern': '6', 'b-ganze': true }, pole: 'b-ganze', cli: ['blatt', '6', '--ganze-hoehen', '--format', 'odt'], tekst: `die Filter für die Ziehung wählen ${ANZAHL} aus` },
-    { reiter: 'reiter-blatt', formularz: 'blatt-form', pola: { 'b-nummern': '6', 'b-anzahl': 3 }, pole: 'b-anzahl', cli: ['blatt', '6', '--anzahl', '3'], tekst: 'entweder „Dreiecksnummern“ oder „Anzahl je Gruppe“, nicht beides' },
+    { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { nummern: '6', 'b-von': 1, 'b-bis': 973 }, pole: 'b-von', cli: ['blatt', '6', '--von', '1', '--bis', '973'], tekst: `die Filter für die Ziehung wählen ${ANZAHL} aus` },
+    { reiter: 'reiter-blatt', formularz: 'blatt-form', pola: { nummern: '6 38', 'b-bis': 973 }, pole: 'b-bis', cli: ['blatt', '6', '38', '--bis', '973'], tekst: `die Filter für die Ziehung wählen ${ANZAHL} aus` },
+    { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { nummern: '6', 'b-ganze': true, 'b-format': 'odt' }, pole: 'b-ganze', cli: ['blatt', '6', '--ganze-hoehen', '--format', 'odt'], tekst: `die Filter für die Ziehung wählen ${ANZAHL} aus` },
+    { reiter: 'reiter-blatt', formularz: 'blatt-form', pola: { nummern: '6', 'b-anzahl': 3 }, pole: 'b-anzahl', cli: ['blatt', '6', '--anzahl', '3'], tekst: 'entweder „Dreiecksnummern“ oder „Anzahl je Gruppe“, nicht beides' },
     { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-gruppen': 5, 'b-zufall': 1 }, pole: 'b-gruppen', cli: ['blatt', '--gruppen', '5', '--zufall', '1'] },
-    { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden-odt', pola: { 'b-aufgaben': 'heron,dreieck', 'b-zufall': 1, 'b-punkte': true }, pole: 'b-aufgaben', cli: ['blatt', '--aufgaben', 'heron,dreieck', '--zufall', '1', '--punkte', '--format', 'odt'] },
-    // An empty kind is an unknown one, as on the command line.
-    { reiter: 'reiter-blatt', formularz: 'blatt-form', pola: { 'b-aufgaben': 'Heron, trapez,' }, pole: 'b-aufgaben', cli: ['blatt', '--aufgaben', 'Heron, trapez,'] },
-    { reiter: 'reiter-blatt', formularz: 'blatt-form', pola: { 'b-nummern': '6 38', 'b-aufgaben': ',heron,,hoehen' }, pole: 'b-aufgaben', cli: ['blatt', '6', '38', '--aufgaben', ',heron,,hoehen'] },
   ];
   for (const p of PRZYPADKI) {
     test(`${p.cli.join(' ')}: the message beside the field alone, nothing downloaded`, () =>
@@ -330,7 +329,7 @@ describe('wrong input', () => {
         assert.equal(cli.status, 2);
         if (!p.tekst) p.tekst = komunikat(cli);
         await s.kliknij('#' + p.reiter);
-        await wypelnij(s, p.formularz, p.pola);
+        if (p.formularz === 'blatt-form') await komponuj(s, p.pola); else await wypelnij(s, p.formularz, p.pola);
         await s.kliknij(p.przycisk || `#${p.formularz} button[type=submit]`);
         const stan = await s.element('#' + p.pole, (e) => {
           const opis = (e.getAttribute('aria-describedby') || '').split(' ').map((id) => document.getElementById(id));
@@ -364,8 +363,9 @@ describe('keyboard, layout and accessibility', () => {
     await s.klawisz('ArrowRight');
     await s.klawisz('ArrowRight');
     assert.equal(await s.element('#blatt', (e) => e.hidden), false);
-    await tabulatorDo(s, '#b-nummern');
+    await tabulatorDo(s, '#b-neu');
     await s.pisz('6 38 120');
+    await s.klawisz('Enter');
     await tabulatorDo(s, '#b-laden');
     await s.klawisz('Enter');
     const [plik] = await s.pobierane(1);
