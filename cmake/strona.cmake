@@ -25,6 +25,7 @@ find_program(DREIECKE_GZIP gzip REQUIRED)
 set(dreiecke_skrypty modul formularze adres bilder kroki reiter katalog konstrukcja blatt_liste blatt_arten blatt instalacja start)
 set(dreiecke_strona_zrodla
     ${CMAKE_SOURCE_DIR}/src/web/strona.html
+    ${CMAKE_SOURCE_DIR}/src/web/filtry.html
     ${CMAKE_SOURCE_DIR}/src/web/strona.css
     ${CMAKE_SOURCE_DIR}/src/web/instalacja/dreiecke-sw.js
     ${CMAKE_SOURCE_DIR}/src/web/instalacja/dreiecke.webmanifest
