@@ -23,6 +23,7 @@
 #include "web/filtr_strony.h"
 #include "web/katalog_strony.h"
 #include "web/protokol.h"
+#include "web/slowa_strony.h"
 
 using namespace dreiecke;
 
@@ -96,46 +97,6 @@ void zapis_i_test(const web::Pola& p, OpcjeBlatt& o, web::Bledy& b) {
 // The sheet's messages name the fields as the page labels them.
 constexpr NazwyOpcji NAZWY_POL{"„Dreiecksnummern“", "„Anzahl je Gruppe“", "die Filter für die Ziehung"};
 
-// The options the sheet's messages name, and the page's controls for them;
-// an option with its value first.
-constexpr std::pair<std::string_view, std::string_view> OPCJE_I_POLA[] = {
-    {"--format moodle", "Format „Fragen für Moodle“"},
-    {"--anzahl", "„Anzahl je Gruppe“"},
-    {"--gruppen", "„Gruppen“"},
-    {"--zufall", "„Startwert“"},
-    {"--von", "„von Nummer“"},
-    {"--bis", "„bis Nummer“"},
-    {"--min-seite", "„alle Seiten mindestens“"},
-    {"--max-seite", "„alle Seiten höchstens“"},
-    {"--notenschluessel", "„Notenschlüssel“"},
-    {"--zeit", "„Bearbeitungszeit“"},
-    {"--hilfsmittel", "„Hilfsmittel“"},
-    {"--test", "„Klassenarbeit“"},
-    {"--karos", "„Antwortfelder kariert“"},
-    {"--loesungen", "„Lösungen“"},
-};
-
-// A message of the command line in the page's words: each option it names,
-// as a whole word, as the control's label.
-std::string slowami_strony(std::string_view blad) {
-    const auto w_nazwie = [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; };
-    std::string wynik;
-    for (size_t i = 0; i < blad.size();) {
-        const std::string_view reszta = blad.substr(i);
-        const auto* zamiana = std::find_if(std::begin(OPCJE_I_POLA), std::end(OPCJE_I_POLA), [&](const auto& para) {
-            const size_t n = para.first.size();
-            return reszta.starts_with(para.first) && (reszta.size() == n || !w_nazwie(reszta[n]));
-        });
-        if (zamiana == std::end(OPCJE_I_POLA)) {
-            wynik += blad[i++];
-        } else {
-            wynik += zamiana->second;
-            i += zamiana->first.size();
-        }
-    }
-    return wynik;
-}
-
 // The notices of the last sheet made, a line each.
 std::string uwagi;
 
@@ -166,7 +127,7 @@ std::string_view pole_bledu(std::string_view blad, const web::Pola& p) {
 // The sheet of the request's fields, or the messages (then `wynik` is BLEDY).
 std::optional<Pliki> pliki_z_pol(int& wynik) {
     const web::Pola p = web::pola_wejscia();
-    web::Bledy b(slowami_strony);
+    web::Bledy b(web::slowami_strony);
     OpcjeBlatt o;
     uwagi.clear();
     o.nazwy = NAZWY_POL;

@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Pola{"sortieren=seite\nwinkel=recht\n", {.kat = dreiecke::RodzajKata::prosty}, dreiecke::Porzadek::bok},
                       Pola{"sortieren=umfang\nseite=25\n", {.bok = 25}, dreiecke::Porzadek::obwod}));
 
-// Every wrong field at once, each with the command line's words.
+// Every wrong field at once, each beside its field; options named by the
+// page's labels.
 TEST(ListaStrony, BledyPrzyPolach) {
     const Odpowiedz o = zapytaj(web_liste,
                                 "winkel=breit\nflaeche=300-100\numfang=x\nmax-seite=0\nstufe=leicht\nsortieren=groesse\n");
@@ -78,7 +79,10 @@ TEST(ListaStrony, BledyPrzyPolach) {
               "sortieren\tunbekannte Sortierung: groesse (nr, umfang, flaeche oder seite)\n");
     const Odpowiedz boki = zapytaj(web_liste, "min-seite=40\nmax-seite=30\n");
     EXPECT_EQ(boki.wynik, 1);
-    EXPECT_EQ(boki.tresc, "max-seite\t--min-seite 40 liegt über --max-seite 30\n");
+    EXPECT_EQ(boki.tresc, "max-seite\t„alle Seiten mindestens“ 40 liegt über „alle Seiten höchstens“ 30\n");
+    const Odpowiedz numery = zapytaj(web_liste, "von=50\nbis=3\n");
+    EXPECT_EQ(numery.wynik, 1);
+    EXPECT_EQ(numery.tresc, "bis\t„von Nummer“ 50 liegt hinter „bis Nummer“ 3\n");
 }
 
 // The sheet with the new filters is the command's sheet with the same

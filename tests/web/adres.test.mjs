@@ -92,7 +92,7 @@ describe('the address', () => {
     ['dreieck=abc', 'Dreieck „abc“: keine Dreiecksnummer: abc'],
     ['k-ganze=2', '„k-ganze“ ist weder 0 noch 1'],
     ['k-winkel=eckig', '„k-winkel“ kennt „eckig“ nicht'],
-    ['k-von=50&k-bis=3', '--von 50 liegt hinter --bis 3'],
+    ['k-von=50&k-bis=3', '„von Nummer“ 50 liegt hinter „bis Nummer“ 3'],
     ['k-flaeche=300-100', 'leerer Bereich: 300-100 (VON größer als BIS)'],
     ['unbekannt=1', '„unbekannt“ kennt die Seite nicht'],
     ['k-von=%E0%A4%A', '„k-von=%E0%A4%A“ ist falsch kodiert'],

@@ -304,10 +304,10 @@ describe('wrong input', () => {
     { reiter: 'reiter-konstruktion', formularz: 'paar', pola: { 'p-n': 6, 'p-m': 974 }, pole: 'p-m', cli: ['paar', '6', '974'] },
     { reiter: 'reiter-konstruktion', formularz: 'trapez', pola: { 't-n': 6, 't-g0': 10, 't-g1': 'x', 't-g2': 4 }, pole: 't-g1', cli: ['trapez', '6', '10', 'x', '4'] },
     { reiter: 'reiter-konstruktion', formularz: 'trapez', pola: { 't-n': 6, 't-g0': '2147483648', 't-g1': 1, 't-g2': 4 }, pole: 't-g0', cli: ['trapez', '6', '2147483648', '1', '4'] },
-    { reiter: 'reiter-katalog', formularz: 'filter-katalog', pola: { 'k-von': 50, 'k-bis': 3 }, pole: 'k-bis', cli: ['liste', '--von', '50', '--bis', '3'] },
+    { reiter: 'reiter-katalog', formularz: 'filter-katalog', pola: { 'k-von': 50, 'k-bis': 3 }, pole: 'k-bis', cli: ['liste', '--von', '50', '--bis', '3'], tekst: '„von Nummer“ 50 liegt hinter „bis Nummer“ 3' },
     { reiter: 'reiter-katalog', formularz: 'filter-katalog', pola: { 'k-flaeche': '300-100' }, pole: 'k-flaeche', cli: ['liste', '--flaeche', '300-100'] },
     { reiter: 'reiter-katalog', formularz: 'filter-katalog', pola: { 'k-umfang': 'viel' }, pole: 'k-umfang', cli: ['liste', '--umfang', 'viel'] },
-    { reiter: 'reiter-katalog', formularz: 'filter-katalog', pola: { 'k-min-seite': 40, 'k-max-seite': 30 }, pole: 'k-max-seite', cli: ['liste', '--min-seite', '40', '--max-seite', '30'] },
+    { reiter: 'reiter-katalog', formularz: 'filter-katalog', pola: { 'k-min-seite': 40, 'k-max-seite': 30 }, pole: 'k-max-seite', cli: ['liste', '--min-seite', '40', '--max-seite', '30'], tekst: '„alle Seiten mindestens“ 40 liegt über „alle Seiten höchstens“ 30' },
     { reiter: 'reiter-katalog', formularz: 'filter-katalog', pola: { 'k-max-seite': 0 }, pole: 'k-max-seite', cli: ['liste', '--max-seite', '0'] },
     // Too few triangles: told under the filter that leaves them, with or without a seed.
     { reiter: 'reiter-blatt', formularz: 'blatt-form', przycisk: '#b-laden', pola: { 'b-anzahl': 50, 'b-zufall': 1, 'b-ha': 12 }, pole: 'b-ha', cli: ['blatt', '--anzahl', '50', '--zufall', '1', '--ha', '12'] },
