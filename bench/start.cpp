@@ -28,7 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "folder_roboczy.h"
+#include "wspolne/folder_roboczy.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ constexpr auto LIMIT = std::chrono::seconds(120);
 // terminal, E is typed once `ekran` has appeared, and it must end by itself.
 // No value when valgrind is missing or the run did not go so.
 std::optional<double> instrukcje(const char* program, const std::string& ekran, std::string& blad) {
-    const bench::FolderRoboczy folder(fs::temp_directory_path());
+    const testy::FolderRoboczy folder(fs::temp_directory_path(), "dreiecke_bench_");
     const std::string dziennik = (folder.sciezka() / "callgrind.log").string();
     const fs::path praca = folder.sciezka() / "praca";
     fs::create_directory(praca);

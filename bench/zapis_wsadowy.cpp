@@ -26,7 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include "ekrany/zapis_plikow.h"
-#include "folder_roboczy.h"
+#include "wspolne/folder_roboczy.h"
 #include "katalog/stan.h"
 #include "katalog/wbudowany.h"
 
@@ -66,7 +66,7 @@ class Rundy {
 public:
     const fs::path& nowy_folder() {
         folder_.reset();
-        folder_ = std::make_unique<bench::FolderRoboczy>(baza_folderow());
+        folder_ = std::make_unique<testy::FolderRoboczy>(baza_folderow(), "dreiecke_bench_");
         const int fd = ::open(folder_->sciezka().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         ::syncfs(fd);
         ::close(fd);
@@ -74,7 +74,7 @@ public:
     }
 
 private:
-    std::unique_ptr<bench::FolderRoboczy> folder_;
+    std::unique_ptr<testy::FolderRoboczy> folder_;
 };
 
 // The same, with the clock of the round stopped meanwhile.
@@ -89,7 +89,7 @@ const fs::path& nowy_folder(benchmark::State& stan, Rundy& rundy) {
 using Kopia = std::vector<std::pair<std::string, std::string>>;
 
 Kopia pliki_wsadu() {
-    const bench::FolderRoboczy zrodlo(baza_folderow());
+    const testy::FolderRoboczy zrodlo(baza_folderow(), "dreiecke_bench_");
     Stan s = stan_do(zrodlo.sciezka());
     sprawdz(eksportuj_grupy(s, wszystkie_grupy()));
     Kopia pliki;

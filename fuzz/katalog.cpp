@@ -20,7 +20,7 @@
 #include "katalog/raport.h"
 #include "katalog/sprawdzenie.h"
 #include "katalog/stan.h"
-#include "folder_przebiegu.h"
+#include "wspolne/folder_roboczy.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 using namespace dreiecke;
 
 const fs::path& folder() {
-    static const FolderPrzebiegu f("dreiecke_fuzz_katalog_");
+    static const testy::FolderRoboczy f(fs::temp_directory_path(), "dreiecke_fuzz_katalog_");
     return f.sciezka();
 }
 

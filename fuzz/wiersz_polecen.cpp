@@ -13,7 +13,7 @@
 
 #include "app/wykonanie.h"
 #include "katalog/stan.h"
-#include "folder_przebiegu.h"
+#include "wspolne/folder_roboczy.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 // write land there and are counted. The working folder stays: libFuzzer
 // reads its corpus relative to it.
 const fs::path& piaskownica() {
-    static const FolderPrzebiegu p("dreiecke_fuzz_");
+    static const testy::FolderRoboczy p(fs::temp_directory_path(), "dreiecke_fuzz_");
     return p.sciezka();
 }
 

@@ -1,4 +1,6 @@
-// A folder of a benchmark's own, removed with everything in it at the end.
+// A folder of a benchmark's or a fuzzer's own, removed with everything in it
+// at the end (a fuzzer's at exit(), with which libFuzzer ends its run).
+// Header only: the benchmarks and fuzz targets do not link the tests' library.
 #pragma once
 
 #include <filesystem>
@@ -6,14 +8,14 @@
 #include <string>
 #include <system_error>
 
-namespace bench {
+namespace testy {
 
 class FolderRoboczy {
 public:
-    // A new folder with a random name inside `baza`.
-    explicit FolderRoboczy(const std::filesystem::path& baza) {
+    // A new folder inside `baza`, its name the prefix and a random number.
+    FolderRoboczy(const std::filesystem::path& baza, const std::string& przedrostek) {
         std::random_device los;
-        sciezka_ = baza / ("dreiecke_bench_" + std::to_string(los()));
+        sciezka_ = baza / (przedrostek + std::to_string(los()));
         std::filesystem::create_directories(sciezka_);
     }
     ~FolderRoboczy() {
@@ -28,4 +30,4 @@ private:
     std::filesystem::path sciezka_;
 };
 
-}  // namespace bench
+}  // namespace testy
